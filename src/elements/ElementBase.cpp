@@ -1,0 +1,77 @@
+#include "elements/ElementBase.h"
+
+#include <array>
+#include <string_view>
+
+#include "lineservices/LineClassification.h"
+#include "lineservices/TextPrimitives.h"
+
+namespace korvane {
+
+void TOCElementStruct::Clear() {
+  ODCodeLines.Clear();
+  ObjectiveCCodeLines.Clear();
+  PreDatatypeDeclareStringList.Clear();
+}
+
+void TOCElementStruct::ParseOCCodeLine(const std::string& /*ACodeLine*/) {}
+
+void TOCElementStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
+  static constexpr std::array<std::string_view, 3> kCutMacros = {
+      "API_AVAILABLE", "API_UNAVAILABLE", "NS_SWIFT_NAME"};
+
+  Clear();
+  ObjectiveCCodeLines.Assign(AObjectiveCCodeLines);
+  const int count = AObjectiveCCodeLines.Count();
+  for (int i = 0; i < count; ++i) {
+    std::string note;
+    std::string line = AObjectiveCCodeLines[i];
+    bool changed = false;
+    for (const auto macro : kCutMacros) {
+      const int start = Pos(macro, line);
+      if (start == 0) continue;
+      const int end = GetOuterestEndSign(line, start);
+      if (end == -1) continue;
+      note += "//" + Copy(line, start, end - start + 1);
+      line = Copy(line, 1, start - 1) + Copy(line, end + 1);
+      changed = true;
+    }
+    if (Contains(line, "NS_UNAVAILABLE")) {
+      line = AnsiReplaceStr(line, "NS_UNAVAILABLE", "{NS_UNAVAILABLE}");
+      changed = true;
+    }
+    if (changed) AObjectiveCCodeLines.Set(i, std::move(line));
+    NoteLines.Add(std::move(note));
+  }
+}
+
+LineList& TOCElementStruct::GenerateODCodeLines() { return ODCodeLines; }
+
+std::string AddComment(const std::string& AStr) {
+  const auto first = AStr.find_first_not_of(' ');
+  if (first == std::string::npos) return AStr;
+  return AStr.substr(0, first) + "//" + AStr.substr(first);
+}
+
+void TOCElementStruct::CommentObjectiveCCodeLinesToODCodeLines(LineList& AODCodeLines) const {
+  for (const auto& line : ObjectiveCCodeLines) AODCodeLines.Add(AddComment(line));
+}
+
+void TOCCodeLineElementStruct::Clear() {
+  Note.clear();
+  ODCodeLine.clear();
+  OCCodeLine.clear();
+}
+
+void TOCCodeLineElementStruct::ParseOCCodeLine(const std::string& ACodeLine) {
+  Clear();
+  OCCodeLine = ACodeLine;
+  ObjectiveCCodeLines.Add(ACodeLine);
+}
+
+LineList& PreDeclarationTarget(TOCElementStruct& AOCElementStruct) {
+  return AOCElementStruct.Owner ? AOCElementStruct.Owner->PreDatatypeDeclareStringList
+                                : AOCElementStruct.PreDatatypeDeclareStringList;
+}
+
+}  // namespace korvane

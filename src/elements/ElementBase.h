@@ -1,0 +1,72 @@
+// The root classes of every declaration element and the element contract.
+//
+// An element is created (with or without an owner), fed header lines, asked
+// for its Pascal lines and destroyed by its holder. GenerateODCodeLines
+// returns the element's own ODCodeLines; callers copy what they need.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lineservices/LineList.h"
+
+namespace korvane {
+
+class TOCElementStruct {
+ public:
+  TOCElementStruct() = default;
+  explicit TOCElementStruct(TOCElementStruct* AOwner) : Owner(AOwner) {}
+  virtual ~TOCElementStruct() = default;
+
+  TOCElementStruct(const TOCElementStruct&) = delete;
+  TOCElementStruct& operator=(const TOCElementStruct&) = delete;
+
+  // Resets the parsed state. The base empties ODCodeLines, ObjectiveCCodeLines
+  // and PreDatatypeDeclareStringList, but keeps NoteLines.
+  virtual void Clear();
+  virtual void ParseOCCodeLine(const std::string& ACodeLine);
+  // The block parse: clears, copies the block into ObjectiveCCodeLines and cuts
+  // availability macros out of the caller's lines.
+  virtual void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines);
+  virtual LineList& GenerateODCodeLines();
+
+  // Appends the echo of ObjectiveCCodeLines as Pascal line comments.
+  void CommentObjectiveCCodeLinesToODCodeLines(LineList& AODCodeLines) const;
+
+  // What "instancetype" stands for when a type is translated on this element's
+  // behalf: the type itself, unless the element is a method of an interface.
+  virtual std::string InstancetypeName(const std::string& AType) const { return AType; }
+
+  TOCElementStruct* Owner = nullptr;  // back reference, not owned
+  LineList ObjectiveCCodeLines;
+  LineList ODCodeLines;
+  LineList NoteLines;
+  LineList PreDatatypeDeclareStringList;
+};
+
+using ElementList = std::vector<std::unique_ptr<TOCElementStruct>>;
+
+// Base of every element that starts from a single declaration line.
+class TOCCodeLineElementStruct : public TOCElementStruct {
+ public:
+  using TOCElementStruct::TOCElementStruct;
+
+  // Empties Note, ODCodeLine and OCCodeLine only: the line lists stay, so a
+  // second line fed to the same element adds to its echo.
+  void Clear() override;
+  // Clear, remember the line and append it to ObjectiveCCodeLines.
+  void ParseOCCodeLine(const std::string& ACodeLine) override;
+
+  std::string Note;
+  std::string OCCodeLine;
+  std::string ODCodeLine;
+};
+
+// The echo of one header line: "//" after its leading spaces.
+std::string AddComment(const std::string& AStr);
+
+// Owner's pre-declaration list when the element has an owner, else its own.
+LineList& PreDeclarationTarget(TOCElementStruct& AOCElementStruct);
+
+}  // namespace korvane

@@ -1,0 +1,87 @@
+#include "elements/TCEventStruct.h"
+
+#include "elements/TCProcedureStruct.h"
+#include "lineservices/BracketNameHelpers.h"
+#include "lineservices/LineClassification.h"
+#include "lineservices/TextPrimitives.h"
+#include "lineservices/TypeTranslation.h"
+
+namespace korvane {
+
+void ExtractCEvent(const std::string& ACodeLine, TCEventStruct& ACEventStruct) {
+  std::string t = Trim(ACodeLine);
+  const int space = Pos(" ", t);
+  if (space == 0) return;
+  ACEventStruct.ProcedureDataType = Trim(Copy(t, 1, space - 1));
+  t = Trim(Copy(t, space + 1));
+  GetDataType(t, ACEventStruct.ProcedureDataType, &ACEventStruct, false);
+
+  const int caret = Pos("^", t);
+  const int close = Pos(")", t);
+  if (caret == 0 || close == 0) return;
+  ACEventStruct.ProcedureName =
+      Trim(AnsiReplaceStr(Trim(Copy(t, caret + 1, close - caret - 1)), "_Nullable", ""));
+  t = Trim(Copy(t, close + 1));
+  ExtractCProcedurePararmList(t, ACEventStruct.ParamNames, ACEventStruct.ParamDataTypes,
+                              &ACEventStruct);
+
+  if (!ACEventStruct.ProcedureName.empty()) return;
+  if (ACEventStruct.ParamDataTypes.Empty()) {
+    ACEventStruct.ProcedureName = "Void";
+    return;
+  }
+  for (const auto& type : ACEventStruct.ParamDataTypes) {
+    std::string x = ConvertOCTypeToODType(type, nullptr);
+    const int open = Pos("{", x);
+    const int end = Pos("}", x);
+    if (open > 0 && end > open) x = Copy(x, 1, open - 1) + Copy(x, end + 1);
+    ACEventStruct.ProcedureName += x + "_";
+  }
+}
+
+void TCEventStruct::Clear() {
+  TOCCodeLineElementStruct::Clear();
+  ProcedureDataType.clear();
+  ProcedureName.clear();
+  ParamNames.Clear();
+  ParamDataTypes.Clear();
+}
+
+void TCEventStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractCEvent(ACodeLine, *this); }
+
+void TCEventStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
+  TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
+  std::string joined;
+  for (const auto& line : AObjectiveCCodeLines) joined += " " + RemoveNoteOnly(line);
+  ParseOCCodeLine(joined);
+}
+
+std::string TCEventStruct::GetODCodeLine() const {
+  const bool isVoid = ProcedureDataType == "void";
+  std::string line = "T" + ProcedureName + "Event=";
+  line += isVoid ? "procedure " : "function ";
+  line += "(";
+  for (int i = 0; i < ParamNames.Count(); ++i) {
+    if (i > 0) line += ";";
+    line += FixDelphiKeywordName(ParamNames[i]) + ":" + ConvertOCTypeToODType(ParamDataTypes[i], nullptr);
+  }
+  line += ")";
+  if (!isVoid) line += ":" + ConvertOCTypeToODType(ProcedureDataType, nullptr);
+  line += " of object;";
+  return line;
+}
+
+void TCEventStruct::GetTypeName(std::string& AResult) const {
+  if (!ProcedureName.empty()) AResult = "T" + ProcedureName + "Event";
+}
+
+LineList& TCEventStruct::GenerateODCodeLines() {
+  if (!ODCodeLine.empty() || ProcedureName.empty()) return ODCodeLines;
+  ODCodeLines.Clear();
+  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+  ODCodeLines.Add(GetODCodeLine());
+  ODCodeLine = ODCodeLines.CommaText();
+  return ODCodeLines;
+}
+
+}  // namespace korvane

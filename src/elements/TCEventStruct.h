@@ -1,0 +1,35 @@
+// A C block type met inside another type, such as `void (^handler)(BOOL ok)`:
+// declared as a named method-pointer type ahead of its users.
+#pragma once
+
+#include <string>
+
+#include "elements/ElementBase.h"
+
+namespace korvane {
+
+class TCEventStruct : public TOCCodeLineElementStruct {
+ public:
+  using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
+
+  void Clear() override;
+  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
+  LineList& GenerateODCodeLines() override;
+
+  // The one-line declaration: "T<name>Event=procedure (...) of object;".
+  std::string GetODCodeLine() const;
+  // Writes "T<name>Event" into AResult when the block has a name.
+  void GetTypeName(std::string& AResult) const;
+
+  std::string ProcedureDataType;
+  std::string ProcedureName;
+  LineList ParamNames;
+  LineList ParamDataTypes;
+};
+
+// Parses "<return type> <declarator>" into the element; neither clears the
+// element nor records the line.
+void ExtractCEvent(const std::string& ACodeLine, TCEventStruct& ACEventStruct);
+
+}  // namespace korvane

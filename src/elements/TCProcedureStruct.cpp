@@ -1,0 +1,129 @@
+#include "elements/TCProcedureStruct.h"
+
+#include "lineservices/BracketNameHelpers.h"
+#include "lineservices/ConversionState.h"
+#include "lineservices/LineClassification.h"
+#include "lineservices/TextPrimitives.h"
+#include "lineservices/TypeTranslation.h"
+
+namespace korvane {
+
+void ExtractCProcedure(const std::string& ACodeLine, TCProcedureStruct& ACProcedureStruct) {
+  TCProcedureStruct& e = ACProcedureStruct;
+  e.Clear();
+  e.OCCodeLine = ACodeLine;
+  e.ObjectiveCCodeLines.Add(ACodeLine);
+
+  std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  if (t.empty()) return;
+
+  if (const int brace = Pos("{", t); brace > 0) {
+    e.Note = Copy(t, brace) + e.Note;
+    t = Copy(t, 1, brace - 1);
+  }
+
+  // A prefix word (an export macro) stands before the return type only when a
+  // second space comes before the parameter list opens.
+  const int s1 = Pos(" ", t);
+  const int s2 = s1 > 0 ? Pos(" ", t, s1 + 1) : 0;
+  int paren = Pos("(", t);
+  if (paren == 0) paren = static_cast<int>(t.size());
+  if (s2 > 0 && s2 < paren) {
+    e.ProcedureType = Copy(t, 1, s1 - 1);
+    t = Trim(Copy(t, s1 + 1));
+  }
+
+  const int d = Pos(" ", t);
+  if (d == 0) return;
+  e.ProcedureDataType =
+      AnsiReplaceStr(AnsiReplaceStr(Trim(Copy(t, 1, d - 1)), ")", ""), "(", "");
+  t = Trim(Copy(t, d + 1));
+  GetDataType(t, e.ProcedureDataType, &e, true);
+
+  const int a = Pos("(", t);
+  const int f = Pos(";", t);
+  e.AnsiCProcedureHasEnd = f > 0;
+  if (a > 0) {
+    e.ProcedureName = Trim(Copy(t, 1, a - 1));
+    FixPointerName(e.ProcedureName, e.ProcedureDataType);
+    ExtractCProcedurePararmList(Trim(Copy(t, a)), e.ParamNames, e.ParamDataTypes, &e);
+  } else if (f > 0) {
+    e.ProcedureName = Trim(Copy(t, 1, f - 1));
+    FixPointerName(e.ProcedureName, e.ProcedureDataType);
+  }
+}
+
+void ExtractCProcedurePararmList(const std::string& ATrimedCodeLine, LineList& AParamNames,
+                                 LineList& AParamDataTypes, TOCElementStruct* AOCElementStruct) {
+  std::string s = ATrimedCodeLine;
+  const int k = FindBracketPairEnd('(', ')', s, 1);
+  if (k <= 0) return;
+  s = Trim(Copy(s, 2, k - 2));
+  while (true) {
+    const int p = Pos(" ", s);
+    if (p == 0) break;
+    std::string type = Trim(Copy(s, 1, p));
+    s = Trim(Copy(s, p + 1));
+    GetDataType(s, type, AOCElementStruct, true);
+    std::string name;
+    if (const int comma = Pos(",", s); comma > 0) {
+      name = Trim(Copy(s, 1, comma - 1));
+      s = Trim(Copy(s, comma + 1));
+    } else {
+      name = Trim(s);
+    }
+    FixPointerName(name, type);
+    AParamNames.Add(std::move(name));
+    AParamDataTypes.Add(std::move(type));
+  }
+}
+
+void TCProcedureStruct::Clear() {
+  TOCCodeLineElementStruct::Clear();
+  ProcedureType.clear();
+  ProcedureDataType.clear();
+  ProcedureName.clear();
+  ParamNames.Clear();
+  ParamDataTypes.Clear();
+  AnsiCProcedureHasEnd = false;
+}
+
+void TCProcedureStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractCProcedure(ACodeLine, *this); }
+
+void TCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
+  TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
+  std::string joined;
+  for (const auto& line : AObjectiveCCodeLines) joined += " " + RemoveNoteOnly(line);
+  ParseOCCodeLine(joined);
+}
+
+std::string TCProcedureStruct::GetODCodeLine() const {
+  const bool isVoid = ProcedureDataType == "void";
+  std::string line = "{" + ProcedureType + "} ";
+  line += isVoid ? "procedure " : "function ";
+  line += ProcedureName + "(";
+  for (int i = 0; i < ParamNames.Count(); ++i) {
+    if (i > 0) line += ";";
+    line += FixDelphiKeywordName(ParamNames[i]) + ":" + ConvertOCTypeToODType(ParamDataTypes[i], nullptr);
+  }
+  line += ")";
+  line += isVoid ? ";" : ":" + ConvertOCTypeToODType(ProcedureDataType, nullptr) + ";";
+  line += "cdecl;";
+  return line;
+}
+
+std::string TCProcedureStruct::GetImple() const {
+  return GetODCodeLine() + "external " + ConversionState().StaticLibraryName + " name _PU + '" +
+         ProcedureName + "';";
+}
+
+LineList& TCProcedureStruct::GenerateODCodeLines() {
+  if (!ODCodeLine.empty() || ProcedureName.empty()) return ODCodeLines;
+  ODCodeLines.Clear();
+  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+  ODCodeLines.Add(GetODCodeLine());
+  ODCodeLine = ODCodeLines.CommaText();
+  return ODCodeLines;
+}
+
+}  // namespace korvane

@@ -1,0 +1,39 @@
+// A plain C function declaration, bound to the static library.
+#pragma once
+
+#include <string>
+
+#include "elements/ElementBase.h"
+
+namespace korvane {
+
+class TCProcedureStruct : public TOCCodeLineElementStruct {
+ public:
+  using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
+
+  void Clear() override;
+  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
+  LineList& GenerateODCodeLines() override;
+
+  // The one-line Pascal declaration.
+  std::string GetODCodeLine() const;
+  // The implementation-section line binding the function to the library.
+  std::string GetImple() const;
+
+  std::string ProcedureType;      // the word before the return type
+  std::string ProcedureDataType;  // the C return type, stars gathered
+  std::string ProcedureName;
+  LineList ParamNames;
+  LineList ParamDataTypes;
+  bool AnsiCProcedureHasEnd = false;
+};
+
+void ExtractCProcedure(const std::string& ACodeLine, TCProcedureStruct& ACProcedureStruct);
+
+// Parses the bracketed C parameter list at the front of ATrimedCodeLine into
+// names and types; block types are declared on behalf of AOCElementStruct.
+void ExtractCProcedurePararmList(const std::string& ATrimedCodeLine, LineList& AParamNames,
+                                 LineList& AParamDataTypes, TOCElementStruct* AOCElementStruct);
+
+}  // namespace korvane

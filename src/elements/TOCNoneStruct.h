@@ -1,0 +1,15 @@
+// A line no rule recognises: kept as a Pascal line comment, or as an empty
+// line when it is empty.
+#pragma once
+
+#include "elements/ElementBase.h"
+
+namespace korvane {
+
+class TOCNoneStruct : public TOCCodeLineElementStruct {
+ public:
+  using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
+  LineList& GenerateODCodeLines() override;
+};
+
+}  // namespace korvane

@@ -1,0 +1,61 @@
+#include "lineservices/BracketNameHelpers.h"
+
+#include "elements/TCEventStruct.h"
+#include "lineservices/ConversionState.h"
+#include "lineservices/Platform.h"
+#include "lineservices/TextPrimitives.h"
+
+namespace korvane {
+
+int FindBracketPairEnd(char ABracketBegin, char ABracketEnd, std::string_view ACodeLine,
+                       int APosStartIndex) {
+  const int start = Pos(std::string_view(&ABracketBegin, 1), ACodeLine, APosStartIndex);
+  if (start == 0) return -1;
+  int count = 1;
+  const int length = static_cast<int>(ACodeLine.size());
+  for (int i = start + 1; i <= length; ++i) {
+    const char c = ACodeLine[static_cast<std::size_t>(i - 1)];
+    if (c == ABracketBegin) ++count;
+    if (c == ABracketEnd) {
+      --count;
+      if (count == 0) return i;
+    }
+  }
+  return -1;
+}
+
+std::string RemoveAndFixBracketPair(std::string_view ADataType, TOCElementStruct& AOCElementStruct) {
+  std::string result = Copy(ADataType, 2, static_cast<int>(ADataType.size()) - 2);
+  if (!Contains(ADataType, "(^")) return result;
+  TCEventStruct block;
+  block.ParseOCCodeLine(result);
+  PreDeclarationTarget(AOCElementStruct).Add(block.GetODCodeLine());
+  block.GetTypeName(result);
+  return result;
+}
+
+std::string FixDelphiKeywordName(std::string_view AName) {
+  if (ConversionState().DelphiKeywords.IndexOf(AName) >= 0) return "_" + std::string(AName);
+  return std::string(AName);
+}
+
+void FixPointerName(std::string& AName, std::string& ADataType) {
+  if (!Contains(AName, "*")) return;
+  ADataType += "*";
+  AName = AnsiReplaceStr(AName, "*", "");
+}
+
+std::string CreateGUIDStr() {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const auto bytes = platform::NewGuidBytes();
+  std::string text = "{";
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
+    text += kHex[bytes[i] >> 4];
+    text += kHex[bytes[i] & 0x0F];
+  }
+  text += '}';
+  return text;
+}
+
+}  // namespace korvane

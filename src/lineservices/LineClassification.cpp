@@ -1,0 +1,99 @@
+#include "lineservices/LineClassification.h"
+
+#include <array>
+#include <string_view>
+
+#include "lineservices/TextPrimitives.h"
+
+namespace korvane {
+
+TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine) {
+  std::string t = Trim(ACodeLine);
+  if (t.empty()) return cltSpace;
+  if (StartsWith(t, "//")) return cltNote;
+  if (StartsWith(t, "/*")) return Contains(t, "*/") ? cltNote : cltNoteBegin;
+  if (StartsWith(t, "#import")) return cltImport;
+
+  // Only the first availability macro is cut, and only for the classification.
+  if (const int start = Pos("API_AVAILABLE", t); start > 0) {
+    const int end = GetOuterestEndSign(t, start);
+    if (end != -1) t = Copy(t, 1, start - 1) + Copy(t, end + 1);
+  }
+
+  static constexpr std::array<std::string_view, 8> kNoUsePrefixes = {
+      "@optional",   "@required",          "#pragma",          "SWIFT_PROTOCOL",
+      "SWIFT_CLASS", "NS_CLASS_AVAILABLE_IOS", "NS_AVAILABLE_IOS", "NS_CLASS_AVAILABLE"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (StartsWith(t, kNoUsePrefixes[i])) return cltNoUse;
+  }
+  if (StartsWith(t, "#") && !StartsWith(t, "#define")) return cltNoUse;
+  for (std::size_t i = 3; i < kNoUsePrefixes.size(); ++i) {
+    if (StartsWith(t, kNoUsePrefixes[i])) return cltNoUse;
+  }
+  if (StartsWith(t, "AS_EXTERN")) return cltNoUse;
+
+  t = RemoveNoteOnly(t);
+  if (StartsWith(t, "typedef")) {
+    if (StartsWith(t, "typedef enum") || StartsWith(t, "typedef NS_ENUM")) return cltEnumBegin;
+    if (StartsWith(t, "typedef struct")) return cltStructBegin;
+    return cltTypedefBegin;
+  }
+  if (StartsWith(t, "enum ")) return cltEnumBegin;
+  if (StartsWith(t, "struct ")) return cltStructBegin;
+  if (StartsWith(t, "const ") || StartsWith(t, "extern ") || Contains(t, " const ")) {
+    return cltConst;
+  }
+  if (StartsWith(t, "#define ")) return cltDefine;
+  if (StartsWith(t, "@interface")) return cltClassBegin;
+  if (StartsWith(t, "@class")) return cltClassPreDeclare;
+  if (StartsWith(t, "@protocol")) return cltProtocolBegin;
+  if (!t.empty() && (t[0] == '+' || t[0] == '-')) return cltProcedure;
+  if (StartsWith(t, "@property")) return cltProperty;
+  if (StartsWith(t, "@end")) return cltEnd;
+  if (Contains(t, "(")) return cltAnsiCProcedureBegin;
+  return cltNone;
+}
+
+std::string RemoveNote(std::string_view ACodeLine, std::string& ANote) {
+  ANote.clear();
+  int p = Pos("//", ACodeLine);
+  if (p == 0) p = Pos("/*", ACodeLine);
+  if (p > 0) {
+    ANote = Copy(ACodeLine, p);
+    return Copy(ACodeLine, 1, p - 1);
+  }
+  if (Contains(ACodeLine, "*/") || StartsWith(Trim(ACodeLine), "*")) {
+    ANote = std::string(ACodeLine);
+    return {};
+  }
+  return std::string(ACodeLine);
+}
+
+std::string RemoveNoteOnly(std::string_view ACodeLine) {
+  std::string note;
+  return RemoveNote(ACodeLine, note);
+}
+
+std::string FixNote(std::string_view ACodeLine) {
+  const int p = Pos("/*", ACodeLine);
+  if (p == 0) return std::string(ACodeLine);
+  return Copy(ACodeLine, 1, p - 1) + "// " + Copy(ACodeLine, p);
+}
+
+int GetOuterestEndSign(std::string_view ACodeLine, int AStartIndex) {
+  if (Pos("(", ACodeLine) == 0) return -1;
+  int depth = 0;
+  const int length = static_cast<int>(ACodeLine.size());
+  for (int i = AStartIndex < 1 ? 1 : AStartIndex; i <= length; ++i) {
+    const char c = ACodeLine[static_cast<std::size_t>(i - 1)];
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      --depth;
+      if (depth == 0) return i;
+    }
+  }
+  return -1;
+}
+
+}  // namespace korvane

@@ -1,0 +1,45 @@
+// Line kinds and the routines that split comments off a line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+enum TOCCodeLineBeginType {
+  cltNone,
+  cltSpace,
+  cltNote,
+  cltNoUse,
+  cltImport,
+  cltEnumBegin,
+  cltStructBegin,
+  cltTypedefBegin,
+  cltNoteBegin,
+  cltClassPreDeclare,
+  cltClassBegin,
+  cltProtocolBegin,
+  cltAnsiCProcedureBegin,
+  cltConst,
+  cltDefine,
+  cltProperty,
+  cltProcedure,
+  cltEnd,
+};
+
+// The kind of a header line, judged by how it begins.
+TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine);
+
+// The code part of a line; ANote receives the comment part.
+std::string RemoveNote(std::string_view ACodeLine, std::string& ANote);
+std::string RemoveNoteOnly(std::string_view ACodeLine);
+
+// Turns a "/*" comment into a line comment: "A = 1, /* a */" gives
+// "A = 1, // /* a */".
+std::string FixNote(std::string_view ACodeLine);
+
+// Position of the ")" that brings the bracket depth, counted from
+// AStartIndex, back to zero; -1 when there is none.
+int GetOuterestEndSign(std::string_view ACodeLine, int AStartIndex);
+
+}  // namespace korvane

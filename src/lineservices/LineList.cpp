@@ -1,0 +1,212 @@
+#include "lineservices/LineList.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "lineservices/TextPrimitives.h"
+
+namespace korvane {
+
+EListError::EListError(int index)
+    : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")"),
+      index_(index) {}
+
+LineList::LineList(std::initializer_list<std::string> lines, PastEnd pastEnd)
+    : pastEnd_(pastEnd), lines_(lines) {}
+
+LineList LineList::InputLines(std::vector<std::string> lines) {
+  LineList list(PastEnd::EmptyLine);
+  list.lines_ = std::move(lines);
+  return list;
+}
+
+LineList& LineList::operator=(const LineList& other) {
+  if (this != &other) Assign(other);
+  return *this;
+}
+
+const std::string& LineList::operator[](int index) const {
+  if (index >= 0 && index < Count()) return lines_[static_cast<std::size_t>(index)];
+  if (pastEnd_ == PastEnd::EmptyLine) {
+    static const std::string empty;
+    return empty;
+  }
+  throw EListError(index);
+}
+
+void LineList::Set(int index, std::string line) {
+  if (index < 0 || index >= Count()) throw EListError(index);
+  lines_[static_cast<std::size_t>(index)] = std::move(line);
+  InvalidateIndex();
+}
+
+void LineList::Add(std::string line) {
+  if (index_) index_->try_emplace(LowerCase(line), Count());
+  lines_.push_back(std::move(line));
+}
+
+void LineList::Insert(int index, std::string line) {
+  if (index < 0 || index > Count()) throw EListError(index);
+  lines_.insert(lines_.begin() + index, std::move(line));
+  InvalidateIndex();
+}
+
+void LineList::AddStrings(const LineList& other) {
+  if (&other == this) {
+    const std::vector<std::string> copy = lines_;
+    for (const auto& line : copy) Add(line);
+    return;
+  }
+  lines_.reserve(lines_.size() + other.lines_.size());
+  for (const auto& line : other.lines_) Add(line);
+}
+
+void LineList::Assign(const LineList& other) {
+  if (&other == this) return;
+  lines_ = other.lines_;
+  InvalidateIndex();
+}
+
+void LineList::Clear() {
+  lines_.clear();
+  InvalidateIndex();
+}
+
+int LineList::IndexOf(std::string_view line) const {
+  if (!index_) {
+    index_ = std::make_unique<std::unordered_map<std::string, int>>();
+    index_->reserve(lines_.size());
+    for (int i = 0; i < Count(); ++i) index_->try_emplace(LowerCase(lines_[static_cast<std::size_t>(i)]), i);
+  }
+  const auto found = index_->find(LowerCase(line));
+  return found == index_->end() ? -1 : found->second;
+}
+
+namespace {
+
+bool NeedsQuotes(std::string_view line) {
+  for (const char c : line) {
+    const auto code = static_cast<unsigned char>(c);
+    if (c == '"' || c == ',' || code <= 32) return true;
+  }
+  return false;
+}
+
+bool IsItemBreak(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return c == ',' || (code >= 1 && code <= 32);
+}
+
+bool IsBlank(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code >= 1 && code <= 32;
+}
+
+}  // namespace
+
+std::string LineList::CommaText() const {
+  if (lines_.size() == 1 && lines_[0].empty()) return "\"\"";
+  std::string text;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (i > 0) text += ',';
+    const std::string& line = lines_[i];
+    if (!NeedsQuotes(line)) {
+      text += line;
+      continue;
+    }
+    text += '"';
+    for (const char c : line) {
+      if (c == '"') text += '"';
+      text += c;
+    }
+    text += '"';
+  }
+  return text;
+}
+
+void LineList::SetCommaText(std::string_view text) {
+  Clear();
+  // A NUL ends the text, as it ends a C string.
+  text = text.substr(0, text.find('\0'));
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n && IsBlank(text[i])) ++i;
+  while (i < n) {
+    std::string item;
+    if (text[i] == '"') {
+      // Quoted item: runs to the closing quote (or the end); "" is one quote.
+      ++i;
+      while (i < n) {
+        if (text[i] == '"') {
+          ++i;
+          if (i < n && text[i] == '"') {
+            item += '"';
+            ++i;
+            continue;
+          }
+          break;
+        }
+        item += text[i++];
+      }
+    } else {
+      while (i < n && !IsItemBreak(text[i])) item += text[i++];
+    }
+    Add(std::move(item));
+    while (i < n && IsBlank(text[i])) ++i;
+    if (i < n && text[i] == ',') {
+      if (i + 1 == n) Add("");  // a trailing comma yields one last, empty item
+      ++i;
+      while (i < n && IsBlank(text[i])) ++i;
+    }
+  }
+}
+
+std::string LineList::Text() const {
+  std::string text;
+  std::size_t size = 0;
+  for (const auto& line : lines_) size += line.size() + 2;
+  text.reserve(size);
+  for (const auto& line : lines_) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::vector<std::string> SplitIntoLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+void LineList::LoadFromFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw EFileError("Cannot open file \"" + path.string() + "\". " + std::strerror(errno));
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) throw EFileError("Cannot read file \"" + path.string() + "\". " + std::strerror(errno));
+  std::string_view text = buffer.view();
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  lines_ = SplitIntoLines(text);
+  InvalidateIndex();
+}
+
+void LineList::SaveToFile(const std::filesystem::path& path) const {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) throw EFileError("Cannot create file \"" + path.string() + "\". " + std::strerror(errno));
+  const std::string text = Text();
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.close();
+  if (!out) throw EFileError("Cannot write file \"" + path.string() + "\". " + std::strerror(errno));
+}
+
+}  // namespace korvane

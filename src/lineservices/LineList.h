@@ -1,0 +1,107 @@
+// An ordered list of text lines: the header's lines, an element's lines and
+// the generated output all live in one of these.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace korvane {
+
+// Raised when a list built by the engine is read past its end; the message is
+// "List index out of bounds (N)".
+class EListError : public std::out_of_range {
+ public:
+  explicit EListError(int index);
+  int Index() const { return index_; }
+
+ private:
+  int index_;
+};
+
+// Raised when a file cannot be read or written; the message names the file and
+// the system's reason.
+class EFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class LineList {
+ public:
+  // What reading an index outside the list does.
+  enum class PastEnd {
+    Raise,       // lists the engine builds: EListError
+    EmptyLine,   // the input lines of a conversion: an empty line
+  };
+
+  LineList() = default;
+  explicit LineList(PastEnd pastEnd) : pastEnd_(pastEnd) {}
+  LineList(std::initializer_list<std::string> lines, PastEnd pastEnd = PastEnd::Raise);
+
+  // Input lines of a conversion, read past the end as empty lines.
+  static LineList InputLines(std::vector<std::string> lines = {});
+
+  // Copying takes the lines only; each list keeps its own past-end behaviour.
+  LineList(const LineList& other) : pastEnd_(other.pastEnd_), lines_(other.lines_) {}
+  LineList& operator=(const LineList& other);
+  LineList(LineList&&) noexcept = default;
+  LineList& operator=(LineList&&) noexcept = default;
+
+  PastEnd PastEndBehaviour() const { return pastEnd_; }
+
+  int Count() const { return static_cast<int>(lines_.size()); }
+  bool Empty() const { return lines_.empty(); }
+
+  // Reads line `index`; past the end as the list's behaviour says.
+  const std::string& operator[](int index) const;
+  const std::string& Get(int index) const { return (*this)[index]; }
+  // Replaces line `index`; an index outside the list raises EListError.
+  void Set(int index, std::string line);
+
+  void Add(std::string line);
+  // Inserts before `index` (0..Count); outside that range raises EListError.
+  void Insert(int index, std::string line);
+  void AddStrings(const LineList& other);
+  // Replaces the contents by the lines of `other`.
+  void Assign(const LineList& other);
+  void Clear();
+
+  // Index of the first line equal to `line` ignoring ASCII case, or -1.
+  int IndexOf(std::string_view line) const;
+
+  // Comma text: the lines joined by ",", quoted where needed.
+  std::string CommaText() const;
+  void SetCommaText(std::string_view text);
+
+  // The lines each followed by CR LF; items holding CR LF stay as they are.
+  std::string Text() const;
+
+  // Reads a UTF-8 file (a byte-order mark skipped), splitting at CR LF, LF or
+  // CR. Raises EFileError naming the file and the reason.
+  void LoadFromFile(const std::filesystem::path& path);
+  // Writes Text() to the file. Raises EFileError naming the file and the reason.
+  void SaveToFile(const std::filesystem::path& path) const;
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+  std::vector<std::string>::const_iterator begin() const { return lines_.begin(); }
+  std::vector<std::string>::const_iterator end() const { return lines_.end(); }
+
+ private:
+  void InvalidateIndex() { index_.reset(); }
+
+  PastEnd pastEnd_ = PastEnd::Raise;
+  std::vector<std::string> lines_;
+  // Lower-cased line -> first index; built on the first lookup and kept up to
+  // date by Add, dropped by every other change.
+  mutable std::unique_ptr<std::unordered_map<std::string, int>> index_;
+};
+
+// Splits text into lines the way a text memo does: CR LF, LF or CR end a
+// line, and a final line break adds no empty last line.
+std::vector<std::string> SplitIntoLines(std::string_view text);
+
+}  // namespace korvane

@@ -1,0 +1,71 @@
+#include "lineservices/Platform.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "lineservices/LineList.h"
+
+#if defined(_WIN32)
+#include <objbase.h>
+#else
+#include <uuid/uuid.h>
+#endif
+
+namespace korvane::platform {
+
+std::array<std::uint8_t, 16> NewGuidBytes() {
+  std::array<std::uint8_t, 16> bytes{};
+#if defined(_WIN32)
+  GUID guid;
+  CoCreateGuid(&guid);
+  bytes[0] = static_cast<std::uint8_t>(guid.Data1 >> 24);
+  bytes[1] = static_cast<std::uint8_t>(guid.Data1 >> 16);
+  bytes[2] = static_cast<std::uint8_t>(guid.Data1 >> 8);
+  bytes[3] = static_cast<std::uint8_t>(guid.Data1);
+  bytes[4] = static_cast<std::uint8_t>(guid.Data2 >> 8);
+  bytes[5] = static_cast<std::uint8_t>(guid.Data2);
+  bytes[6] = static_cast<std::uint8_t>(guid.Data3 >> 8);
+  bytes[7] = static_cast<std::uint8_t>(guid.Data3);
+  std::memcpy(bytes.data() + 8, guid.Data4, 8);
+#else
+  // libuuid's bytes are already in network (registry) order.
+  uuid_t uuid;
+  uuid_generate(uuid);
+  std::memcpy(bytes.data(), uuid, 16);
+#endif
+  return bytes;
+}
+
+void ReplaceFileContents(const std::filesystem::path& target, std::string_view contents) {
+  std::random_device random;
+  std::filesystem::path temporary = target;
+  temporary += ".tmp" + std::to_string(random());
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      throw EFileError("Cannot create file \"" + target.string() + "\". " + std::strerror(errno));
+    }
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    out.close();
+    if (!out) {
+      const std::string reason = std::strerror(errno);
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      throw EFileError("Cannot write file \"" + target.string() + "\". " + reason);
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, target, error);
+  if (error) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw EFileError("Cannot write file \"" + target.string() + "\". " + error.message());
+  }
+}
+
+}  // namespace korvane::platform

@@ -1,0 +1,20 @@
+// The few services the engine takes from the operating system.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace korvane::platform {
+
+// A new GUID from the system's generator, as its 16 bytes in the order of the
+// registry form: the 32-bit and two 16-bit fields big-endian, then eight bytes.
+std::array<std::uint8_t, 16> NewGuidBytes();
+
+// Writes `contents` to a temporary file beside `target` and renames it over
+// `target`, so a failed write never leaves a half-written file. Raises
+// EFileError naming the file and the system's reason.
+void ReplaceFileContents(const std::filesystem::path& target, std::string_view contents);
+
+}  // namespace korvane::platform

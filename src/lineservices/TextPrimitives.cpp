@@ -1,0 +1,102 @@
+#include "lineservices/TextPrimitives.h"
+
+#include <algorithm>
+
+namespace korvane {
+
+namespace {
+
+char AsciiLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool IsContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
+}
+
+}  // namespace
+
+int Pos(std::string_view sub, std::string_view s, int offset) {
+  if (offset < 1) offset = 1;
+  if (sub.empty() || static_cast<std::size_t>(offset) > s.size()) return 0;
+  const auto found = s.find(sub, static_cast<std::size_t>(offset - 1));
+  return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
+}
+
+std::string Copy(std::string_view s, int index, int count) {
+  if (index < 1) index = 1;
+  if (count <= 0 || static_cast<std::size_t>(index) > s.size()) return {};
+  const std::size_t start = static_cast<std::size_t>(index - 1);
+  const std::size_t available = s.size() - start;
+  return std::string(s.substr(start, std::min(available, static_cast<std::size_t>(count))));
+}
+
+std::string Trim(std::string_view s) {
+  std::size_t first = 0;
+  std::size_t last = s.size();
+  while (first < last && static_cast<unsigned char>(s[first]) <= ' ') ++first;
+  while (last > first && static_cast<unsigned char>(s[last - 1]) <= ' ') --last;
+  return std::string(s.substr(first, last - first));
+}
+
+std::string AnsiReplaceStr(std::string_view s, std::string_view from, std::string_view to) {
+  if (from.empty()) return std::string(s);
+  std::string result;
+  result.reserve(s.size());
+  std::size_t start = 0;
+  for (std::size_t found = s.find(from); found != std::string_view::npos;
+       found = s.find(from, start)) {
+    result.append(s.substr(start, found - start));
+    result.append(to);
+    start = found + from.size();
+  }
+  result.append(s.substr(start));
+  return result;
+}
+
+std::string LowerCase(std::string_view s) {
+  std::string result(s);
+  std::transform(result.begin(), result.end(), result.begin(), AsciiLower);
+  return result;
+}
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
+
+bool Contains(std::string_view s, std::string_view sub) {
+  return s.find(sub) != std::string_view::npos;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  }
+  return true;
+}
+
+std::size_t Utf8SafePrefixLength(std::string_view s, std::size_t maxBytes) {
+  if (maxBytes >= s.size()) return s.size();
+  std::size_t length = maxBytes;
+  while (length > 0 && IsContinuationByte(s[length])) --length;
+  return length;
+}
+
+std::size_t Utf8LastCharsOffset(std::string_view s, std::size_t n) {
+  std::size_t offset = s.size();
+  while (n > 0 && offset > 0) {
+    --offset;
+    while (offset > 0 && IsContinuationByte(s[offset])) --offset;
+    --n;
+  }
+  return n > 0 ? 0 : offset;
+}
+
+std::string UpperFirst(std::string_view s) {
+  std::string result(s);
+  if (!result.empty() && result[0] >= 'a' && result[0] <= 'z') {
+    result[0] = static_cast<char>(result[0] - 'a' + 'A');
+  }
+  return result;
+}
+
+}  // namespace korvane

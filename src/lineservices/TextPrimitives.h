@@ -1,0 +1,52 @@
+// Text primitives of the engine, over UTF-8 std::string.
+//
+// Positions are 1-based byte positions, 0 meaning "not found". Every position
+// the converter works with is found at an ASCII delimiter, so a byte position
+// never lands inside a multi-byte sequence there; the few routines that cut
+// text at a count of characters use the UTF-8 aware helpers at the end.
+#pragma once
+
+#include <climits>
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+// A count that reaches to the end of the text.
+inline constexpr int Rest = INT_MAX;
+
+// 1-based position of the first `sub` in `s` at or after `offset`, or 0.
+int Pos(std::string_view sub, std::string_view s, int offset = 1);
+
+// At most `count` bytes from 1-based `index`, clamped to the end of `s`.
+std::string Copy(std::string_view s, int index, int count = Rest);
+
+// Removes leading and trailing characters whose code is at most a space.
+std::string Trim(std::string_view s);
+
+// Replaces every `from` by `to`, case-sensitively, left to right.
+std::string AnsiReplaceStr(std::string_view s, std::string_view from, std::string_view to);
+
+// Lowers the ASCII letters only.
+std::string LowerCase(std::string_view s);
+
+// True when `s` begins with `prefix`, compared case-sensitively.
+bool StartsWith(std::string_view s, std::string_view prefix);
+
+bool Contains(std::string_view s, std::string_view sub);
+
+// Case-insensitive (ASCII) equality of whole texts.
+bool SameText(std::string_view a, std::string_view b);
+
+// Length in bytes of the longest prefix of `s` not longer than `maxBytes`
+// that does not end inside a UTF-8 sequence.
+std::size_t Utf8SafePrefixLength(std::string_view s, std::size_t maxBytes);
+
+// Byte offset where the last `n` characters of `s` begin (0 when `s` has
+// fewer characters).
+std::size_t Utf8LastCharsOffset(std::string_view s, std::size_t n);
+
+// `s` with its first character upper-cased when it is an ASCII letter.
+std::string UpperFirst(std::string_view s);
+
+}  // namespace korvane

@@ -1,0 +1,123 @@
+#include "lineservices/TypeTranslation.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "elements/TCEventStruct.h"
+#include "lineservices/BracketNameHelpers.h"
+#include "lineservices/ConversionState.h"
+#include "lineservices/TextPrimitives.h"
+
+namespace korvane {
+
+void GetDataType(std::string& ATrimedCodeLine, std::string& ADataType,
+                 TOCElementStruct* AOCElementStruct, bool ANeedCheckIsEvent) {
+  std::string& line = ATrimedCodeLine;
+  line = Trim(line);
+  while (!line.empty()) {
+    if (line[0] == '*') {
+      ADataType += '*';
+      line = Trim(Copy(line, 2));
+    } else if (line[0] == '<' || Contains(ADataType, "<")) {
+      const int k = Pos(">", line);
+      ADataType += Copy(line, 1, k);
+      ADataType = AnsiReplaceStr(AnsiReplaceStr(ADataType, "<", "{"), ">", "}");
+      // Without a ">" the line would never shrink: the rest belongs to the type.
+      if (k == 0 && line[0] == '<') {
+        ADataType += AnsiReplaceStr(line, "<", "{");
+        line.clear();
+        break;
+      }
+      line = Trim(Copy(line, k + 1));
+    } else if (StartsWith(line, "_Nullable")) {
+      line = Trim(Copy(line, 10));
+    } else if (ADataType == "IBOutlet" || ADataType == "IBInspectable") {
+      const int p = Pos(" ", line);
+      // Without a space the marker has no type after it: stop here.
+      if (p == 0) break;
+      ADataType = Trim(Copy(line, 1, p - 1));
+      line = Trim(Copy(line, p + 1));
+    } else if (StartsWith(line, "__nullable")) {
+      line = Trim(Copy(line, 11));
+    } else if (!ANeedCheckIsEvent || line[0] != '(') {
+      break;
+    } else {
+      const int k = FindBracketPairEnd('(', ')', line, 2);
+      if (k <= 0) break;
+      const std::string declarator = Copy(line, 1, k);
+      line = Trim(Copy(line, k + 1));
+      TCEventStruct block;
+      block.ParseOCCodeLine(ADataType + " " + declarator);
+      const LineList& declaration = block.GenerateODCodeLines();
+      if (AOCElementStruct) PreDeclarationTarget(*AOCElementStruct).AddStrings(declaration);
+      std::string typeName;
+      block.GetTypeName(typeName);
+      ADataType = typeName;
+    }
+  }
+}
+
+std::string ConvertOCTypeToODType(const std::string& AOCDataType, const TOCElementStruct* Owner) {
+  TConversionState& state = ConversionState();
+  std::string r = AOCDataType;
+
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kNullability = {{
+      {"_Nonnull", "{_Nonnull}"}, {"_Nullable", "{_Nullable}"}, {"nullable", "{nullable}"}}};
+  for (const auto& [marker, braced] : kNullability) {
+    if (Contains(r, marker)) r = std::string(braced) + AnsiReplaceStr(r, marker, "");
+  }
+  r = Trim(r);
+
+  bool hadStar = false;
+  if (!r.empty() && r.back() == '*') {
+    hadStar = true;
+    r = Trim(Copy(r, 1, static_cast<int>(r.size()) - 1));
+  }
+
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kBasicTypes = {{
+      {"int", "Integer"},
+      {"BOOL", "Boolean"},
+      {"bool", "Boolean"},
+      {"float", "single"},
+      {"uint8_t", "Byte"},
+      {"int32_t", "Integer"},
+      {"long long", "Int64"}}};
+  for (const auto& [from, to] : kBasicTypes) {
+    if (r == from) {
+      r = to;
+      break;
+    }
+  }
+
+  if (r == "instancetype" && Owner) r = Owner->InstancetypeName(r);
+
+  AddUnique(state.ParsedAllDataTypes, r);
+
+  if (StartsWith(r, "id<") || StartsWith(r, "id ")) {
+    const int open = Pos("<", AOCDataType);
+    const int close = Pos(">", AOCDataType);
+    std::string name;
+    if (open > 0 && close > 0) name = Trim(Copy(AOCDataType, open + 1, close - open - 1));
+    r = "P" + name;
+    AddUnique(state.ParsedPointerDataTypes, r);
+    return r + "{id<" + name + ">}";
+  }
+
+  if (SameText(r, "Class")) {
+    r = "P" + r;
+    AddUnique(state.ParsedPointerDataTypes, r);
+  }
+
+  if (hadStar && r == "NSDictionary") {
+    r = "P" + r;
+    AddUnique(state.ParsedPointerDataTypes, r);
+  }
+
+  if (Contains(r, "<") && Contains(r, ">")) {
+    r = AnsiReplaceStr(AnsiReplaceStr(r, "<", "{<"), ">", ">}");
+  }
+  return r;
+}
+
+}  // namespace korvane

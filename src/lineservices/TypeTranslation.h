@@ -1,0 +1,23 @@
+// Gathering C and Objective-C types while parsing, and translating them into
+// Pascal types while generating.
+#pragma once
+
+#include <string>
+
+namespace korvane {
+
+class TOCElementStruct;
+
+// Moves the tokens that continue a type (stars, angle-bracket arguments,
+// nullability and Interface Builder markers, a block declarator) from the
+// front of ATrimedCodeLine onto ADataType. A block declarator is only looked
+// for when ANeedCheckIsEvent is true; its declaration goes to the
+// pre-declaration list of AOCElementStruct's owner, or of AOCElementStruct.
+void GetDataType(std::string& ATrimedCodeLine, std::string& ADataType,
+                 TOCElementStruct* AOCElementStruct, bool ANeedCheckIsEvent);
+
+// The Pascal type for a C or Objective-C type; records invented pointer types
+// in the conversion state. Owner matters for method return types only.
+std::string ConvertOCTypeToODType(const std::string& AOCDataType, const TOCElementStruct* Owner);
+
+}  // namespace korvane
