@@ -21,6 +21,7 @@ build: configure
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@grep -h "^GNUstep headers:" $(BUILD_DIR)/Testing/Temporary/LastTest.log || true
 
 demo: build
 	@scripts/demo $(BUILD_DIR)
