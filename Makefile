@@ -42,6 +42,13 @@ fuzz: deps
 	@cmake --build build-fuzz -j $(JOBS) --target korvane_fuzz
 	@scripts/fuzz build-fuzz $(FUZZ_SECONDS)
 
+# Conversion speed and memory on generated headers, in a Release build.
+bench: deps
+	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BUILD_BENCH=ON \
+		-DKORVANE_BUILD_GUI=OFF -DKORVANE_BUILD_TESTS=OFF >/dev/null
+	@cmake --build build-bench -j $(JOBS) --target korvane_bench
+	@build-bench/bench/korvane_bench
+
 # The short session CI runs.
 fuzz-ci:
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
