@@ -3,6 +3,10 @@
 #include <array>
 
 #include "elements/TCProcedureStruct.h"
+#include "elements/TOCClassStruct.h"
+#include "elements/TOCProcedureStruct.h"
+#include "elements/TOCPropertyStruct.h"
+#include "elements/TOCProtocolStruct.h"
 
 namespace korvane::cli {
 
@@ -15,10 +19,10 @@ constexpr std::array kModes{
     Mode{"cfunction", ModeKind::WholeInputElement, NewElement<TCProcedureStruct>},
 
     // Objective-C declarations.
-    Mode{"interface", ModeKind::WholeInputElement},
-    Mode{"protocol", ModeKind::WholeInputElement},
-    Mode{"method", ModeKind::PerLineElement},
-    Mode{"property", ModeKind::PerLineElement},
+    Mode{"interface", ModeKind::WholeInputElement, NewElement<TOCClassStruct>},
+    Mode{"protocol", ModeKind::WholeInputElement, NewElement<TOCProtocolStruct>},
+    Mode{"method", ModeKind::PerLineElement, NewElement<TOCProcedureStruct>},
+    Mode{"property", ModeKind::PerLineElement, NewElement<TOCPropertyStruct>},
 
     // C declarations and the unit file.
     Mode{"unit", ModeKind::Unit},
