@@ -24,10 +24,14 @@
 #include <optional>
 
 #include "elements/TCProcedureStruct.h"
+#include "elements/TOCClassStruct.h"
+#include "elements/TOCProcedureStruct.h"
+#include "elements/TOCPropertyStruct.h"
+#include "elements/TOCProtocolStruct.h"
 #include "frontend/BatchConversion.h"
 #include "frontend/TextFiles.h"
 #include "frontend/UnitNaming.h"
-#include "headerconversion/TOCHeaderFile.h"
+#include "frontend/DeclarationConversion.h"
 #include "lineservices/TextPrimitives.h"
 #include "ui/DroppedHeaders.h"
 #include "ui/MemoLines.h"
@@ -40,6 +44,11 @@ namespace {
 constexpr int kClientWidth = 964;
 constexpr int kClientHeight = 644;
 constexpr char kFileListName[] = "NeedConvertFilePaths.txt";
+
+template <class TElement>
+std::unique_ptr<TOCElementStruct> NewElement() {
+  return std::make_unique<TElement>();
+}
 
 std::string ToStd(const QString& AText) { return AText.toStdString(); }
 QString ToQt(const std::string& AText) { return QString::fromStdString(AText); }
@@ -348,51 +357,50 @@ void TfrmMain::dropEvent(QDropEvent* event) {
 
 void TfrmMain::btnConvertOCHeaderFileClick() {
   Guarded([this] {
-    TOCHeaderFile header;
-    header.ParseObjectiveCCodeLines(InputLines());
-    SetOutputLines(header.GenerateODCodeLines());
-    ShowStatus(QString("Converted %1 input lines").arg(header.CodeLines.Count()));
-  });
-}
-
-template <class TElement>
-void TfrmMain::ConvertWholeInput() {
-  memODCodeLines->clear();
-  Guarded([this] {
-    LineList lines = InputLines();
-    TElement element;
-    element.ParseObjectiveCCodeLines(lines);
-    StoreInputLines(lines);
-    SetOutputLines(element.GenerateODCodeLines());
-    ShowStatus(QString("Converted %1 input lines as one declaration").arg(lines.Count()));
-  });
-}
-
-template <class TElement>
-void TfrmMain::ConvertEachLine() {
-  memODCodeLines->clear();
-  Guarded([this] {
     const LineList lines = InputLines();
-    LineList output;
-    for (const std::string& line : lines) {
-      TElement element;
-      element.ParseOCCodeLine(line);
-      output.AddStrings(element.PreDatatypeDeclareStringList);
-      output.AddStrings(element.GenerateODCodeLines());
-    }
-    SetOutputLines(output);
-    ShowStatus(QString("Converted %1 input lines one by one").arg(lines.Count()));
+    SetOutputLines(ConvertWholeHeader(lines));
+    ShowStatus(QString("Converted %1 lines as one header").arg(lines.Count()));
   });
 }
 
-void TfrmMain::btnConvertClassClick() {}
-void TfrmMain::btnConvertOCProtocolClick() {}
-void TfrmMain::btnConvertOCPropertyClick() {}
-void TfrmMain::btnConvertOCProcedureClick() {}
+void TfrmMain::ConvertWholeInputWith(NewElementFunction ANewElement) {
+  memODCodeLines->clear();
+  Guarded([&] {
+    LineList lines = InputLines();
+    const LineList output = ConvertWholeInput(ANewElement, lines);
+    StoreInputLines(lines);
+    SetOutputLines(output);
+    ShowStatus(QString("Converted %1 lines as one declaration").arg(lines.Count()));
+  });
+}
+
+void TfrmMain::ConvertEachLineWith(NewElementFunction ANewElement) {
+  memODCodeLines->clear();
+  Guarded([&] {
+    const LineList lines = InputLines();
+    SetOutputLines(ConvertEachLine(ANewElement, lines));
+    ShowStatus(QString("Converted %1 lines one by one").arg(lines.Count()));
+  });
+}
+
+void TfrmMain::btnConvertClassClick() { ConvertWholeInputWith(NewElement<TOCClassStruct>); }
+
+void TfrmMain::btnConvertOCProtocolClick() {
+  ConvertWholeInputWith(NewElement<TOCProtocolStruct>);
+}
+
+void TfrmMain::btnConvertOCPropertyClick() { ConvertEachLineWith(NewElement<TOCPropertyStruct>); }
+
+void TfrmMain::btnConvertOCProcedureClick() {
+  ConvertEachLineWith(NewElement<TOCProcedureStruct>);
+}
+
 void TfrmMain::btnConvertEnumClick() {}
 void TfrmMain::btnConvertStructClick() {}
 void TfrmMain::btnConvertTypedefClick() {}
-void TfrmMain::btnConvertAnsiCProcedureClick() { ConvertWholeInput<TCProcedureStruct>(); }
+void TfrmMain::btnConvertAnsiCProcedureClick() {
+  ConvertWholeInputWith(NewElement<TCProcedureStruct>);
+}
 
 void TfrmMain::btnClearClick() { memOCCodeLines->clear(); }
 

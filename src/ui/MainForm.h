@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "frontend/DeclarationConversion.h"
 #include "lineservices/LineList.h"
 
 class QCheckBox;
@@ -113,10 +114,8 @@ class TfrmMain : public QMainWindow {
   void StoreInputLines(const LineList& ALines);
   void SetOutputLines(const LineList& ALines);
 
-  template <class TElement>
-  void ConvertWholeInput();
-  template <class TElement>
-  void ConvertEachLine();
+  void ConvertWholeInputWith(NewElementFunction ANewElement);
+  void ConvertEachLineWith(NewElementFunction ANewElement);
 };
 
 }  // namespace korvane
