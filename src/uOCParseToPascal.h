@@ -7,6 +7,7 @@
 #include "elements/TCProcedureStruct.h"
 #include "elements/TOCNoneStruct.h"
 #include "elements/TOCNoteStruct.h"
+#include "elements/TOCVariableStruct.h"
 #include "headerconversion/TOCHeaderFile.h"
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/ConversionState.h"

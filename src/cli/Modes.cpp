@@ -1,0 +1,54 @@
+#include "cli/Modes.h"
+
+#include <array>
+
+#include "elements/TCProcedureStruct.h"
+
+namespace korvane::cli {
+
+namespace {
+
+// Grouped by the element family each mode converts; a mode with no converter
+// reports itself as not available yet.
+constexpr std::array kModes{
+    Mode{"simple", ModeKind::WholeHeader},
+    Mode{"cfunction", ModeKind::WholeInputElement, NewElement<TCProcedureStruct>},
+
+    // Objective-C declarations.
+    Mode{"interface", ModeKind::WholeInputElement},
+    Mode{"protocol", ModeKind::WholeInputElement},
+    Mode{"method", ModeKind::PerLineElement},
+    Mode{"property", ModeKind::PerLineElement},
+
+    // C declarations and the unit file.
+    Mode{"unit", ModeKind::Unit},
+    Mode{"enum", ModeKind::WholeInputElement},
+    Mode{"struct", ModeKind::WholeInputElement},
+    Mode{"typedef", ModeKind::PerLineElement},
+};
+
+}  // namespace
+
+bool Mode::Available() const {
+  switch (kind) {
+    case ModeKind::WholeHeader:
+      return true;
+    case ModeKind::WholeInputElement:
+    case ModeKind::PerLineElement:
+      return newElement != nullptr;
+    case ModeKind::Unit:
+      return convertUnit != nullptr;
+  }
+  return false;
+}
+
+std::span<const Mode> AllModes() { return kModes; }
+
+const Mode* FindMode(std::string_view AName) {
+  for (const Mode& mode : kModes) {
+    if (mode.name == AName) return &mode;
+  }
+  return nullptr;
+}
+
+}  // namespace korvane::cli
