@@ -2,7 +2,11 @@
 
 #include <array>
 
+#include "cli/UnitMode.h"
 #include "elements/TCProcedureStruct.h"
+#include "elements/TOCEnumStruct.h"
+#include "elements/TOCStructStruct.h"
+#include "elements/TOCTypedefStruct.h"
 
 namespace korvane::cli {
 
@@ -21,10 +25,10 @@ constexpr std::array kModes{
     Mode{"property", ModeKind::PerLineElement},
 
     // C declarations and the unit file.
-    Mode{"unit", ModeKind::Unit},
-    Mode{"enum", ModeKind::WholeInputElement},
-    Mode{"struct", ModeKind::WholeInputElement},
-    Mode{"typedef", ModeKind::PerLineElement},
+    Mode{"unit", ModeKind::Unit, nullptr, ConvertToUnit},
+    Mode{"enum", ModeKind::WholeInputElement, NewElement<TOCEnumStruct>},
+    Mode{"struct", ModeKind::WholeInputElement, NewElement<TOCStructStruct>},
+    Mode{"typedef", ModeKind::PerLineElement, NewElement<TOCTypedefStruct>},
 };
 
 }  // namespace
