@@ -7,8 +7,10 @@
 #include <utility>
 
 #include "elements/TCProcedureStruct.h"
+#include "elements/TOCClassStruct.h"
 #include "elements/TOCConstStruct.h"
 #include "elements/TOCImportHeaderStruct.h"
+#include "elements/TOCProtocolStruct.h"
 #include "headerconversion/TOCHeaderFile.h"
 #include "lineservices/ConversionState.h"
 #include "lineservices/TextPrimitives.h"
@@ -101,12 +103,18 @@ LineList& TOCHeaderFile::GetUnitCodeLines(const std::string& AUnitName, const st
     if (const auto* function = As<TCProcedureStruct>(element)) rest.Add(function->GetImple());
   }
   AddAll(rest, {"", "{$O-}"});
+  for (const auto& element : mainElements) {
+    if (const auto* objectiveCClass = As<TOCClassStruct>(element)) rest.Add(objectiveCClass->GetImple());
+  }
   AddAll(rest, {"{$O+}", ""});
   for (const auto& element : mainElements) {
     const auto* constant = As<TOCConstStruct>(element);
     if (constant && constant->ConstType == "extern") rest.Add(constant->GetImple(AStaticLibName));
   }
   rest.Add("");
+  for (const auto& element : mainElements) {
+    if (auto* protocol = As<TOCProtocolStruct>(element)) rest.AddStrings(protocol->GetImple());
+  }
   rest.Add("");
   AddAll(rest, {"{$ENDIF}", "", "end.", ""});
 
