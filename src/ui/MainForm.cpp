@@ -25,9 +25,12 @@
 
 #include "elements/TCProcedureStruct.h"
 #include "elements/TOCClassStruct.h"
+#include "elements/TOCEnumStruct.h"
 #include "elements/TOCProcedureStruct.h"
 #include "elements/TOCPropertyStruct.h"
 #include "elements/TOCProtocolStruct.h"
+#include "elements/TOCStructStruct.h"
+#include "elements/TOCTypedefStruct.h"
 #include "frontend/BatchConversion.h"
 #include "frontend/TextFiles.h"
 #include "frontend/UnitNaming.h"
@@ -395,9 +398,12 @@ void TfrmMain::btnConvertOCProcedureClick() {
   ConvertEachLineWith(NewElement<TOCProcedureStruct>);
 }
 
-void TfrmMain::btnConvertEnumClick() {}
-void TfrmMain::btnConvertStructClick() {}
-void TfrmMain::btnConvertTypedefClick() {}
+void TfrmMain::btnConvertEnumClick() { ConvertWholeInputWith(NewElement<TOCEnumStruct>); }
+
+void TfrmMain::btnConvertStructClick() { ConvertWholeInputWith(NewElement<TOCStructStruct>); }
+
+void TfrmMain::btnConvertTypedefClick() { ConvertEachLineWith(NewElement<TOCTypedefStruct>); }
+
 void TfrmMain::btnConvertAnsiCProcedureClick() {
   ConvertWholeInputWith(NewElement<TCProcedureStruct>);
 }
