@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 300
 FUZZ_CXX ?= clang++-14
 
-.PHONY: all deps configure build test demo clean test-sanitize fuzz fuzz-ci bench
+.PHONY: all deps configure build test demo gui clean test-sanitize fuzz fuzz-ci bench
 
 all: build
 
@@ -25,6 +25,11 @@ test: build
 
 demo: build
 	@scripts/demo $(BUILD_DIR)
+
+# Opens the desktop window; it keeps its file list in the working directory.
+gui: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target korvane
+	@$(BUILD_DIR)/src/ui/korvane
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps

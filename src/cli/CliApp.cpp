@@ -2,12 +2,139 @@
 
 #include <CLI/CLI.hpp>
 
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/ModeConversion.h"
+#include "cli/Modes.h"
+#include "cli/WriteMode.h"
+#include "frontend/InputText.h"
+
 namespace korvane::cli {
 
-int Run(int argc, char** argv) {
-  CLI::App app{"Converts Objective-C and C headers to Object Pascal import units.", "korvane-cli"};
-  CLI11_PARSE(app, argc, argv);
-  return 0;
+namespace {
+
+constexpr const char* kProgram = "korvane-cli";
+// How standard input is named in error lines.
+constexpr const char* kStdinName = "<stdin>";
+
+struct Options {
+  std::string mode{DefaultModeName};
+  std::optional<std::string> unitName;
+  std::optional<std::string> unitNamePrefix;
+  std::optional<std::string> unitNameSuffix;
+  std::optional<std::string> staticLibraryName;
+  std::vector<std::string> files;
+  bool write = false;
+  std::optional<std::string> outDir;
+};
+
+std::string ModeNames() {
+  std::string names;
+  for (const Mode& mode : AllModes()) {
+    if (!names.empty()) names += ", ";
+    names += mode.name;
+  }
+  return names;
 }
+
+void DescribeOptions(CLI::App& app, Options& options) {
+  app.add_option("--mode", options.mode,
+                 "Conversion: simple, unit, interface, protocol, enum, struct, cfunction "
+                 "(the whole input as one declaration), method, property, typedef (each "
+                 "line as one declaration)")
+      ->default_str(std::string(DefaultModeName));
+  app.add_option("--unit-name", options.unitName, "Unit name (unit mode); default: from FILE");
+  app.add_option("--prefix", options.unitNamePrefix, "Unit-name prefix (unit mode)");
+  app.add_option("--suffix", options.unitNameSuffix, "Unit-name suffix (unit mode)");
+  app.add_option("--lib", options.staticLibraryName, "Static-library text (unit mode)");
+  app.add_flag("--write", options.write,
+               "Write a unit file next to each FILE (or into --out-dir) and the framework's "
+               "include file next to the first, as the window's \"Convert To Unit File\" does");
+  app.add_option("--out-dir", options.outDir, "Folder for the files --write writes");
+  app.add_option("FILE", options.files, "Header files; '-' or none reads standard input");
+  app.set_version_flag("--version", std::string(kProgram) + " " + KORVANE_VERSION);
+}
+
+// Writes every line followed by CR LF, as the window saves a unit.
+void WriteLines(const LineList& ALines, std::ostream& AOut) {
+  for (const std::string& line : ALines) AOut << line << "\r\n";
+}
+
+// Converts one input; on failure reports it and returns false.
+bool ConvertOne(const Mode& AMode, const std::string& AFile, const Options& AOptions,
+                std::istream& AIn, std::ostream& AOut, std::ostream& AErr) {
+  const bool fromStdin = AFile == "-";
+  const std::string displayName = fromStdin ? kStdinName : AFile;
+  try {
+    ConversionRequest request{std::nullopt, AOptions.unitName, AOptions.unitNamePrefix,
+                              AOptions.unitNameSuffix, AOptions.staticLibraryName};
+    if (!fromStdin) request.path = AFile;
+    LineList input = fromStdin ? ReadInputStream(AIn) : ReadInputFile(AFile);
+    // The whole output is built before anything is written, so a failing
+    // input leaves no partial output behind.
+    WriteLines(ConvertWithMode(AMode, input, request), AOut);
+    return true;
+  } catch (const std::exception& error) {
+    AErr << kProgram << ": " << displayName << ": " << error.what() << "\n";
+    return false;
+  }
+}
+
+}  // namespace
+
+int Run(int argc, char** argv, std::istream& AIn, std::ostream& AOut, std::ostream& AErr) {
+  CLI::App app{"Converts Objective-C and C headers of iOS frameworks to Object Pascal import "
+               "units. Output goes to standard output, each line ended by CR LF.",
+               kProgram};
+  Options options;
+  DescribeOptions(app, options);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error, AOut, AErr);
+    return status == static_cast<int>(CLI::ExitCodes::Success) ? ExitSuccess : ExitUsageError;
+  }
+
+  if (options.write) {
+    if (app.count("--mode") > 0 || options.unitName) {
+      AErr << kProgram << ": --write names each unit from its header; --mode and --unit-name "
+           << "do not apply\n";
+      return ExitUsageError;
+    }
+    return RunWriteMode({options.files, options.unitNamePrefix, options.unitNameSuffix,
+                         options.staticLibraryName, options.outDir},
+                        AOut, AErr);
+  }
+  if (options.outDir) {
+    AErr << kProgram << ": --out-dir goes with --write\n";
+    return ExitUsageError;
+  }
+
+  const Mode* mode = FindMode(options.mode);
+  if (mode == nullptr) {
+    AErr << kProgram << ": unknown mode '" << options.mode << "' (modes: " << ModeNames()
+         << ")\n";
+    return ExitUsageError;
+  }
+  if (!mode->Available()) {
+    AErr << kProgram << ": mode '" << options.mode << "' is not available yet\n";
+    return ExitUsageError;
+  }
+
+  if (options.files.empty()) options.files.push_back("-");
+  bool allConverted = true;
+  for (const std::string& file : options.files) {
+    // Later inputs are still converted after a failure, as a batch would be.
+    if (!ConvertOne(*mode, file, options, AIn, AOut, AErr)) allConverted = false;
+  }
+  AOut.flush();
+  return allConverted ? ExitSuccess : ExitConversionError;
+}
+
+int Run(int argc, char** argv) { return Run(argc, argv, std::cin, std::cout, std::cerr); }
 
 }  // namespace korvane::cli

@@ -1,10 +1,20 @@
 // korvane-cli: converts headers from files or standard input to standard output.
 #pragma once
 
+#include <iosfwd>
+
 namespace korvane::cli {
 
-// Runs the program; returns the exit status (0 success, 1 conversion or file
-// error, 2 usage error).
+// Exit statuses of the program.
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitConversionError = 1;
+inline constexpr int ExitUsageError = 2;
+
+// Runs the program on the process's standard streams; returns the exit status.
 int Run(int argc, char** argv);
+
+// Runs the program with the given streams standing for standard input, output
+// and error.
+int Run(int argc, char** argv, std::istream& AIn, std::ostream& AOut, std::ostream& AErr);
 
 }  // namespace korvane::cli

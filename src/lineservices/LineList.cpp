@@ -192,25 +192,46 @@ std::vector<std::string> SplitIntoLines(std::string_view text) {
   return lines;
 }
 
-void LineList::LoadFromFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EFileError("Cannot open file \"" + path.string() + "\". " + std::strerror(errno));
+namespace {
+
+std::string FileError(const char* AWhat, const std::filesystem::path& APath, int AErrno) {
+  return std::string(AWhat) + " \"" + APath.string() + "\". " + std::strerror(AErrno);
+}
+
+std::string ReadWholeFile(const std::filesystem::path& APath) {
+  // Opening a directory succeeds on some systems and then reads as empty.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(APath, ignored)) {
+    throw EFileError(FileError("Cannot open file", APath, EISDIR));
+  }
+  std::ifstream in(APath, std::ios::binary);
+  if (!in) throw EFileError(FileError("Cannot open file", APath, errno));
   std::ostringstream buffer;
   buffer << in.rdbuf();
-  if (in.bad()) throw EFileError("Cannot read file \"" + path.string() + "\". " + std::strerror(errno));
-  std::string_view text = buffer.view();
+  if (in.bad()) throw EFileError(FileError("Cannot read file", APath, errno));
+  return std::move(buffer).str();
+}
+
+}  // namespace
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  lines_ = SplitIntoLines(text);
+  return text;
+}
+
+void LineList::LoadFromFile(const std::filesystem::path& path) {
+  const std::string bytes = ReadWholeFile(path);
+  lines_ = SplitIntoLines(WithoutByteOrderMark(bytes));
   InvalidateIndex();
 }
 
 void LineList::SaveToFile(const std::filesystem::path& path) const {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw EFileError("Cannot create file \"" + path.string() + "\". " + std::strerror(errno));
+  if (!out) throw EFileError(FileError("Cannot create file", path, errno));
   const std::string text = Text();
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   out.close();
-  if (!out) throw EFileError("Cannot write file \"" + path.string() + "\". " + std::strerror(errno));
+  if (!out) throw EFileError(FileError("Cannot write file", path, errno));
 }
 
 }  // namespace korvane

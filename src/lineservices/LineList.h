@@ -104,4 +104,7 @@ class LineList {
 // line, and a final line break adds no empty last line.
 std::vector<std::string> SplitIntoLines(std::string_view text);
 
+// The text without a leading UTF-8 byte-order mark.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 }  // namespace korvane

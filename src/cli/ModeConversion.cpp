@@ -1,0 +1,21 @@
+#include "cli/ModeConversion.h"
+
+#include "frontend/DeclarationConversion.h"
+
+namespace korvane::cli {
+
+LineList ConvertWithMode(const Mode& AMode, LineList& AInput, const ConversionRequest& ARequest) {
+  switch (AMode.kind) {
+    case ModeKind::WholeHeader:
+      return ConvertWholeHeader(AInput);
+    case ModeKind::WholeInputElement:
+      return ConvertWholeInput(AMode.newElement, AInput);
+    case ModeKind::PerLineElement:
+      return ConvertEachLine(AMode.newElement, AInput);
+    case ModeKind::Unit:
+      return AMode.convertUnit(AInput, ARequest);
+  }
+  return {};
+}
+
+}  // namespace korvane::cli

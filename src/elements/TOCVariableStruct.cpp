@@ -1,0 +1,45 @@
+#include "elements/TOCVariableStruct.h"
+
+#include "lineservices/LineClassification.h"
+#include "lineservices/TextPrimitives.h"
+#include "lineservices/TypeTranslation.h"
+
+namespace korvane {
+
+void ExtractOCVariable(const std::string& ACodeLine, TOCVariableStruct& AOCVariableStruct) {
+  TOCVariableStruct& e = AOCVariableStruct;
+  e.Clear();
+  e.OCCodeLine = ACodeLine;
+  e.ObjectiveCCodeLines.Add(ACodeLine);
+
+  std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  if (t.empty()) return;
+
+  // Only the first word is the type; GetDataType takes what still belongs to it.
+  if (const int d = Pos(" ", t); d > 0) {
+    e.VariableDataType = Trim(Copy(t, 1, d - 1));
+    t = Trim(Copy(t, d + 1));
+    GetDataType(t, e.VariableDataType, &e, true);
+  }
+
+  if (const int s = Pos(";", t); s > 0) e.VariableName = AnsiReplaceStr(Trim(Copy(t, 1, s - 1)), "*", "");
+}
+
+void TOCVariableStruct::Clear() {
+  TOCCodeLineElementStruct::Clear();
+  VariableName.clear();
+  VariableDataType.clear();
+}
+
+void TOCVariableStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCVariable(ACodeLine, *this); }
+
+LineList& TOCVariableStruct::GenerateODCodeLines() {
+  if (!ODCodeLine.empty() || VariableName.empty()) return ODCodeLines;
+  ODCodeLines.Clear();
+  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+  ODCodeLines.Add(VariableName + ":" + ConvertOCTypeToODType(VariableDataType, nullptr) + ";" + Note);
+  ODCodeLine = ODCodeLines.CommaText();
+  return ODCodeLines;
+}
+
+}  // namespace korvane

@@ -1,0 +1,27 @@
+// One member line of an instance-variable block or a struct body, such as
+// "NSString *_caption;": a C type, a name and a ";", generated as a Pascal
+// field line.
+#pragma once
+
+#include <string>
+
+#include "elements/ElementBase.h"
+
+namespace korvane {
+
+class TOCVariableStruct : public TOCCodeLineElementStruct {
+ public:
+  using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
+
+  void Clear() override;
+  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  // The echo of the member line, then "name:type;" followed by the comment.
+  LineList& GenerateODCodeLines() override;
+
+  std::string VariableName;      // stars removed; empty without a ";"
+  std::string VariableDataType;  // the C type, stars gathered
+};
+
+void ExtractOCVariable(const std::string& ACodeLine, TOCVariableStruct& AOCVariableStruct);
+
+}  // namespace korvane

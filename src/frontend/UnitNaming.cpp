@@ -1,0 +1,55 @@
+#include "frontend/UnitNaming.h"
+
+#include "lineservices/TextPrimitives.h"
+
+namespace korvane {
+
+UnitSettings DefaultUnitSettings() {
+  return {"", "{$I FrameworkDylibPath_Unknow.inc}", "iOSApi.", ""};
+}
+
+std::string UnitNameFromHeaderPath(std::string_view path) {
+  const auto slash = path.rfind('/');
+  std::string name = AnsiReplaceStr(slash == std::string_view::npos ? path : path.substr(slash + 1),
+                                    "+", "_");
+  const std::size_t lastTwo = Utf8LastCharsOffset(name, 2);
+  if (LowerCase(std::string_view(name).substr(lastTwo)) == ".h") name.erase(lastTwo);
+  return name;
+}
+
+std::optional<std::string> FrameworkNameFromPath(std::string_view path) {
+  const auto bundle = path.find(".framework");
+  if (bundle == std::string_view::npos) return std::nullopt;
+  const std::string_view before = path.substr(0, bundle);
+  const auto slash = before.rfind('/');
+  return std::string(slash == std::string_view::npos ? before : before.substr(slash + 1));
+}
+
+std::string FrameworkIncFileName(std::string_view framework) {
+  return "FrameworkDylibPath_" + std::string(framework) + ".inc";
+}
+
+std::string FrameworkLibraryText(std::string_view framework) {
+  return "{$I " + FrameworkIncFileName(framework) + "}";
+}
+
+std::string FrameworkIncContent(std::string_view framework) {
+  const std::string name(framework);
+  return "'" + name + ".framework\\" + name + "'";
+}
+
+std::string UnitFileName(const UnitSettings& settings) {
+  return settings.prefix + AnsiReplaceStr(settings.unitName, "+", "_") + settings.suffix + ".pas";
+}
+
+UnitSettings UnitSettingsForHeader(std::string_view path) {
+  UnitSettings settings = DefaultUnitSettings();
+  if (path.empty()) return settings;
+  settings.unitName = UnitNameFromHeaderPath(path);
+  if (const auto framework = FrameworkNameFromPath(path)) {
+    settings.staticLibName = FrameworkLibraryText(*framework);
+  }
+  return settings;
+}
+
+}  // namespace korvane

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "CliTestSupport.h"
+#include "cli/Modes.h"
+#include "lineservices/ConversionState.h"
+
+namespace korvane::cli {
+namespace {
+
+using testing::RunCli;
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ConversionState().Reset();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("korvane-cli-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string WriteFile(const std::string& AName, const std::string& ABytes) {
+    const auto path = dir_ / AName;
+    std::ofstream(path, std::ios::binary) << ABytes;
+    return path.string();
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(CliTest, CFunctionModeConvertsTheWholeInputAsOneDeclaration) {
+  const auto result = RunCli({"--mode", "cfunction"}, "int Sum(int a,\n        int b);\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out,
+            "//int Sum(int a,\r\n"
+            "        //int b);\r\n"
+            " //int Sum(int a,         int b);\r\n"
+            "{} function Sum(a:Integer;b:Integer):Integer;cdecl;\r\n");
+}
+
+TEST_F(CliTest, SimpleModeReadsUtf8WithByteOrderMarkAndAnyLineBreak) {
+  const std::string input =
+      "\xEF\xBB\xBF// \xE5\x9C\xB0\xE5\x9B\xBE\r\n"  // BOM, then a Chinese comment
+      "float Half(float v);\r"
+      "// end\n";
+  const auto result = RunCli({"--mode", "simple"}, input);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out,
+            "\r\n"
+            "//// \xE5\x9C\xB0\xE5\x9B\xBE\r\n"
+            "//float Half(float v);\r\n"
+            "{} function Half(v:single):single;cdecl;\r\n"
+            "//// end\r\n");
+}
+
+TEST_F(CliTest, SimpleModeOfEmptyInputIsOneEmptyLine) {
+  EXPECT_EQ(RunCli({"--mode", "simple"}).out, "\r\n");
+}
+
+TEST_F(CliTest, SeveralFilesAreConvertedInOrderAndDashReadsStandardInput) {
+  const std::string first = WriteFile("First.h", "// one\n");
+  const std::string second = WriteFile("Second.h", "// two\n");
+  const auto result = RunCli({"--mode", "simple", first, "-", second}, "// stdin\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "\r\n//// one\r\n\r\n//// stdin\r\n\r\n//// two\r\n");
+}
+
+TEST_F(CliTest, UnreadableFileIsReportedAndTheOthersStillConverted) {
+  const std::string good = WriteFile("Good.h", "// ok\n");
+  const std::string missing = (dir_ / "Missing.h").string();
+  const auto result = RunCli({"--mode", "simple", missing, good, dir_.string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "\r\n//// ok\r\n");
+  EXPECT_EQ(result.err,
+            "korvane-cli: " + missing + ": Cannot open file \"" + missing +
+                "\". No such file or directory\n"
+                "korvane-cli: " + dir_.string() + ": Cannot open file \"" + dir_.string() +
+                "\". Is a directory\n");
+}
+
+TEST_F(CliTest, UsageErrorsExitWithTwoAndWriteNothingToStandardOutput) {
+  const struct {
+    std::vector<std::string> args;
+    std::string errStart;
+  } cases[] = {
+      {{"--mode", "nonsense"}, "korvane-cli: unknown mode 'nonsense' (modes: simple, "},
+      {{"--no-such-option"}, "The following argument was not expected: --no-such-option"},
+      {{"--mode"}, "--mode: 1 required TEXT missing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const auto result = RunCli(c.args, "// input\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(result.err.starts_with(c.errStart)) << result.err;
+  }
+}
+
+TEST_F(CliTest, ModesNotBuiltYetAreUsageErrorsButKnown) {
+  for (const Mode& mode : AllModes()) {
+    if (mode.Available()) continue;
+    const auto result = RunCli({"--mode", std::string(mode.name)});
+    EXPECT_EQ(result.status, 2) << mode.name;
+    EXPECT_EQ(result.err, "korvane-cli: mode '" + std::string(mode.name) + "' is not available yet\n");
+  }
+}
+
+TEST_F(CliTest, EveryModeOfTheWindowIsKnown) {
+  for (const char* name : {"simple", "unit", "interface", "protocol", "enum", "struct", "cfunction",
+                           "method", "property", "typedef"}) {
+    EXPECT_NE(FindMode(name), nullptr) << name;
+  }
+  EXPECT_TRUE(FindMode("simple")->Available());
+  EXPECT_TRUE(FindMode("cfunction")->Available());
+}
+
+TEST_F(CliTest, HelpAndVersionSucceed) {
+  const auto help = RunCli({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--mode"), std::string::npos);
+  const auto version = RunCli({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(version.out.starts_with("korvane-cli ")) << version.out;
+}
+
+}  // namespace
+}  // namespace korvane::cli
