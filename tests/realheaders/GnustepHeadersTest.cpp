@@ -91,7 +91,7 @@ TEST(GnustepHeaders, ConvertToUnitsKeepingTextAndComments) {
     std::string unit;
     try {
       header.ParseObjectiveCCodeLines(input);
-      unit = header.GenerateODCodeLines().Text();
+      unit = header.GetUnitCodeLines(path.stem().string(), "{$I GNUstep.inc}", "", "_iOSApi").Text();
     } catch (const EListError&) {
       ++listIndexErrors;
       continue;
