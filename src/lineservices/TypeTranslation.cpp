@@ -14,7 +14,6 @@ namespace korvane {
 void GetDataType(std::string& ATrimedCodeLine, std::string& ADataType,
                  TOCElementStruct* AOCElementStruct, bool ANeedCheckIsEvent) {
   std::string& line = ATrimedCodeLine;
-  line = Trim(line);
   while (!line.empty()) {
     if (line[0] == '*') {
       ADataType += '*';
