@@ -2,7 +2,15 @@
 
 #include <array>
 
+#include "cli/UnitMode.h"
 #include "elements/TCProcedureStruct.h"
+#include "elements/TOCClassStruct.h"
+#include "elements/TOCEnumStruct.h"
+#include "elements/TOCProcedureStruct.h"
+#include "elements/TOCPropertyStruct.h"
+#include "elements/TOCProtocolStruct.h"
+#include "elements/TOCStructStruct.h"
+#include "elements/TOCTypedefStruct.h"
 
 namespace korvane::cli {
 
@@ -15,16 +23,16 @@ constexpr std::array kModes{
     Mode{"cfunction", ModeKind::WholeInputElement, NewElement<TCProcedureStruct>},
 
     // Objective-C declarations.
-    Mode{"interface", ModeKind::WholeInputElement},
-    Mode{"protocol", ModeKind::WholeInputElement},
-    Mode{"method", ModeKind::PerLineElement},
-    Mode{"property", ModeKind::PerLineElement},
+    Mode{"interface", ModeKind::WholeInputElement, NewElement<TOCClassStruct>},
+    Mode{"protocol", ModeKind::WholeInputElement, NewElement<TOCProtocolStruct>},
+    Mode{"method", ModeKind::PerLineElement, NewElement<TOCProcedureStruct>},
+    Mode{"property", ModeKind::PerLineElement, NewElement<TOCPropertyStruct>},
 
     // C declarations and the unit file.
-    Mode{"unit", ModeKind::Unit},
-    Mode{"enum", ModeKind::WholeInputElement},
-    Mode{"struct", ModeKind::WholeInputElement},
-    Mode{"typedef", ModeKind::PerLineElement},
+    Mode{"unit", ModeKind::Unit, nullptr, ConvertToUnit},
+    Mode{"enum", ModeKind::WholeInputElement, NewElement<TOCEnumStruct>},
+    Mode{"struct", ModeKind::WholeInputElement, NewElement<TOCStructStruct>},
+    Mode{"typedef", ModeKind::PerLineElement, NewElement<TOCTypedefStruct>},
 };
 
 }  // namespace

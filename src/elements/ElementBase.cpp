@@ -69,6 +69,15 @@ void TOCCodeLineElementStruct::ParseOCCodeLine(const std::string& ACodeLine) {
   ObjectiveCCodeLines.Add(ACodeLine);
 }
 
+std::string JoinedByComma(const LineList& ALines) {
+  std::string joined;
+  for (const auto& line : ALines) {
+    if (&line != &*ALines.begin()) joined += ",";
+    joined += line;
+  }
+  return joined;
+}
+
 LineList& PreDeclarationTarget(TOCElementStruct& AOCElementStruct) {
   return AOCElementStruct.Owner ? AOCElementStruct.Owner->PreDatatypeDeclareStringList
                                 : AOCElementStruct.PreDatatypeDeclareStringList;

@@ -66,6 +66,9 @@ class TOCCodeLineElementStruct : public TOCElementStruct {
 // The echo of one header line: "//" after its leading spaces.
 std::string AddComment(const std::string& AStr);
 
+// The lines joined by "," with no quoting: a plain generated mark.
+std::string JoinedByComma(const LineList& ALines);
+
 // Owner's pre-declaration list when the element has an owner, else its own.
 LineList& PreDeclarationTarget(TOCElementStruct& AOCElementStruct);
 

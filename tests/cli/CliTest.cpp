@@ -88,7 +88,6 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndWriteNothingToStandardOutput) {
     std::vector<std::string> args;
     std::string errStart;
   } cases[] = {
-      {{}, "korvane-cli: mode 'unit' is not available yet\n"},  // the default mode
       {{"--mode", "nonsense"}, "korvane-cli: unknown mode 'nonsense' (modes: simple, "},
       {{"--no-such-option"}, "The following argument was not expected: --no-such-option"},
       {{"--mode"}, "--mode: 1 required TEXT missing"},

@@ -1,0 +1,28 @@
+// Steps shared by the walks of interface and protocol blocks over their
+// member lines. Each reads the block through its own operator[], so a walk
+// that runs past the last line behaves as the given list does past its end.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "elements/ElementBase.h"
+#include "elements/TOCProcedureStruct.h"
+#include "lineservices/LineClassification.h"
+
+namespace korvane {
+
+// The comment or unrecognised-line member for a line of kind cltNone,
+// cltSpace, cltNote or cltNoUse; empty for any other kind.
+std::unique_ptr<TOCElementStruct> LineMember(TOCCodeLineBeginType AKind, const std::string& ALine);
+
+// Gathers the "/*" comment that opens on line AIndex into one note member;
+// AIndex ends on the comment's last line.
+std::unique_ptr<TOCElementStruct> GatherBlockComment(const LineList& ALines, int& AIndex);
+
+// Feeds AMethod the line at AIndex and, when that line does not end the
+// declaration, the following lines up to one holding ";"; AIndex ends on the
+// method's last line.
+void ParseMethodLines(const LineList& ALines, int& AIndex, TOCProcedureStruct& AMethod);
+
+}  // namespace korvane

@@ -1,0 +1,70 @@
+#include "elements/TOCClassNameStruct.h"
+
+#include "lineservices/LineClassification.h"
+#include "lineservices/TextPrimitives.h"
+
+namespace korvane {
+
+namespace {
+
+// Sets both flags from T and returns T trimmed before the first of AStop,
+// "{" and ";" that it holds, or all of T.
+std::string HeadPart(const std::string& T, const char* AStop, TOCClassNameStruct& AHead) {
+  const int stop = Pos(AStop, T);
+  const int brace = Pos("{", T);
+  const int end = Pos(";", T);
+  AHead.ClassHasPrivateMember = brace > 0;
+  AHead.ClassHasEnd = end > 0;
+  for (const int p : {stop, brace, end}) {
+    if (p > 0) return Trim(Copy(T, 1, p - 1));
+  }
+  return Trim(T);
+}
+
+}  // namespace
+
+void ExtractOCClassName(const std::string& ACodeLine, TOCClassNameStruct& AOCClassNameStruct) {
+  TOCClassNameStruct& e = AOCClassNameStruct;
+  e.Clear();
+  e.OCCodeLine = ACodeLine;
+  e.ObjectiveCCodeLines.Add(ACodeLine);
+
+  std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  if (t.empty()) return;
+  t = Trim(Copy(t, 11));
+
+  if (const int colon = Pos(":", t); colon > 0) {
+    e._ClassName = Trim(Copy(t, 1, colon - 1));
+    t = Trim(Copy(t, colon + 1));
+    e.ClassParentClassName = HeadPart(t, "(", e);
+    if (const int angle = Pos("<", e.ClassParentClassName); angle > 0) {
+      e.ClassParentProtocols = Trim(Copy(e.ClassParentClassName, angle));
+      e.ClassParentClassName = Trim(Copy(e.ClassParentClassName, 1, angle - 1));
+    }
+  } else if (const int paren = Pos("(", t); paren > 0) {
+    e._ClassName = Trim(Copy(t, 1, paren - 1));
+    t = Trim(Copy(t, paren + 1));
+    e.ClassParentProtocols = HeadPart(t, ")", e);
+  }
+}
+
+void TOCClassNameStruct::Clear() {
+  TOCCodeLineElementStruct::Clear();
+  _ClassName.clear();
+  ClassParentClassName.clear();
+  ClassParentProtocols.clear();
+  ClassHasPrivateMember = false;
+  ClassHasEnd = false;
+}
+
+void TOCClassNameStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCClassName(ACodeLine, *this); }
+
+LineList& TOCClassNameStruct::GenerateODCodeLines() {
+  if (!ODCodeLine.empty() || _ClassName.empty()) return ODCodeLines;
+  ODCodeLines.Clear();
+  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+  ODCodeLine = ODCodeLines.CommaText();
+  return ODCodeLines;
+}
+
+}  // namespace korvane

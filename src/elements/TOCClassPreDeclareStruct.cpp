@@ -1,0 +1,31 @@
+#include "elements/TOCClassPreDeclareStruct.h"
+
+#include "lineservices/TextPrimitives.h"
+
+namespace korvane {
+
+void TOCClassPreDeclareStruct::Clear() {
+  TOCCodeLineElementStruct::Clear();
+  OCClassName.clear();
+}
+
+void TOCClassPreDeclareStruct::ParseOCCodeLine(const std::string& ACodeLine) {
+  TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
+  const std::string t = Trim(Copy(Trim(ACodeLine), 7));  // after "@class"
+  if (const int semicolon = Pos(";", t); semicolon > 0) OCClassName = Trim(Copy(t, 1, semicolon - 1));
+}
+
+LineList& TOCClassPreDeclareStruct::GenerateODCodeLines() {
+  if (!ODCodeLine.empty()) return ODCodeLines;
+  ODCodeLines.Clear();
+  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+  if (!OCClassName.empty()) {
+    LineList names;
+    names.SetCommaText(OCClassName);
+    for (const auto& name : names) ODCodeLines.Add(name + "=Pointer;");
+  }
+  ODCodeLine = JoinedByComma(ODCodeLines);
+  return ODCodeLines;
+}
+
+}  // namespace korvane

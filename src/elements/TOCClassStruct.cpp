@@ -1,0 +1,125 @@
+#include "elements/TOCClassStruct.h"
+
+#include "elements/MemberWalk.h"
+#include "elements/TOCProcedureStruct.h"
+#include "elements/TOCPropertyStruct.h"
+#include "elements/TOCVariableStruct.h"
+#include "lineservices/BracketNameHelpers.h"
+#include "lineservices/ConversionState.h"
+#include "lineservices/TextPrimitives.h"
+
+namespace korvane {
+
+namespace {
+
+void AddIndented(LineList& ATarget, const LineList& ALines) {
+  for (const auto& line : ALines) ATarget.Add("\t" + line);
+}
+
+}  // namespace
+
+void TOCClassStruct::Clear() {
+  TOCElementStruct::Clear();
+  OCClassNameStruct.Clear();
+  OCCodeLineElementStructList.clear();
+}
+
+std::string TOCClassStruct::InstancetypeName(const std::string& /*AType*/) const {
+  return OCClassNameStruct._ClassName;
+}
+
+void TOCClassStruct::ParseInstanceVariables(const LineList& ALines, int& AIndex) {
+  do {
+    ++AIndex;
+    const std::string& line = ALines[AIndex];
+    if (Contains(RemoveNoteOnly(line), "}")) break;
+    auto variable = std::make_unique<TOCVariableStruct>();
+    variable->ParseOCCodeLine(line);
+    OCCodeLineElementStructList.push_back(std::move(variable));
+  } while (AIndex < ALines.Count());
+}
+
+void TOCClassStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
+  TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
+  const LineList& lines = AObjectiveCCodeLines;
+  for (int i = 0; i < lines.Count(); ++i) {
+    const std::string& line = lines[i];
+    const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(line);
+    switch (kind) {
+      case cltNoteBegin:
+        OCCodeLineElementStructList.push_back(GatherBlockComment(lines, i));
+        break;
+      case cltClassBegin:
+        OCClassNameStruct.ParseOCCodeLine(line);
+        if (OCClassNameStruct.ClassHasPrivateMember) ParseInstanceVariables(lines, i);
+        break;
+      case cltProperty: {
+        auto property = std::make_unique<TOCPropertyStruct>(this);
+        property->ParseOCCodeLine(line);
+        OCCodeLineElementStructList.push_back(std::move(property));
+        break;
+      }
+      case cltProcedure: {
+        auto method = std::make_unique<TOCProcedureStruct>(this);
+        ParseMethodLines(lines, i, *method);
+        OCCodeLineElementStructList.push_back(std::move(method));
+        break;
+      }
+      default:
+        if (auto member = LineMember(kind, line)) OCCodeLineElementStructList.push_back(std::move(member));
+        break;
+    }
+  }
+}
+
+LineList& TOCClassStruct::GenerateODCodeLines() {
+  const TOCClassNameStruct& head = OCClassNameStruct;
+  if (!ODCodeLines.Empty() || head._ClassName.empty()) return ODCodeLines;
+  ODCodeLines.Clear();
+  if (head.ClassHasEnd) {
+    ODCodeLines.Add("//" + head.OCCodeLine);
+    return ODCodeLines;
+  }
+  const std::string& name = head._ClassName;
+  const std::string& parent = head.ClassParentClassName;
+  const std::string& protocols = head.ClassParentProtocols;
+
+  head.CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+  ODCodeLines.Add(name + "=interface(" + parent + ")" + "//" + protocols + head.Note);
+  ODCodeLines.Add("['" + CreateGUIDStr() + "']");
+  for (const auto& member : OCCodeLineElementStructList) {
+    if (auto* method = dynamic_cast<TOCProcedureStruct*>(member.get())) {
+      // Class methods belong to the class interface only and are not asked here.
+      if (method->ProcedureType == "-") AddIndented(ODCodeLines, method->GenerateODCodeLines());
+    } else if (auto* variable = dynamic_cast<TOCVariableStruct*>(member.get())) {
+      ODCodeLines.Add("\t//" + variable->GenerateODCodeLines().CommaText());
+    } else {
+      AddIndented(ODCodeLines, member->GenerateODCodeLines());
+    }
+  }
+  ODCodeLines.Add("end;");
+  ODCodeLines.Add("");
+
+  ODCodeLines.Add(name + "Class" + "=interface(" + parent + "Class" + ")" + "//" + protocols);
+  ODCodeLines.Add("['" + CreateGUIDStr() + "']");
+  for (const auto& member : OCCodeLineElementStructList) {
+    auto* method = dynamic_cast<TOCProcedureStruct*>(member.get());
+    if (method && method->ProcedureType == "+") AddIndented(ODCodeLines, method->GenerateODCodeLines());
+  }
+  ODCodeLines.Add("end;");
+  ODCodeLines.Add("");
+
+  ODCodeLines.Add("T" + name + "=class(TOCGenericImport<" + name + "Class," + name + ">)");
+  ODCodeLines.Add("end;");
+  for (int i = 0; i < 4; ++i) ODCodeLines.Add("");
+  return ODCodeLines;
+}
+
+std::string TOCClassStruct::GetImple() const {
+  if (OCClassNameStruct.ClassHasEnd) return {};
+  const std::string& name = OCClassNameStruct._ClassName;
+  return "function " + name + "_FakeLoader : " + name + "; cdecl; external " + ConversionState().StaticLibraryName +
+         " name 'OBJC_CLASS_$_" + name + "';";
+}
+
+}  // namespace korvane

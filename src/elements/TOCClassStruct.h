@@ -1,0 +1,40 @@
+// A whole "@interface" block: an interface of instance methods, one of class
+// methods and the TOCGenericImport class, plus the class loader stub.
+#pragma once
+
+#include <string>
+
+#include "elements/ElementBase.h"
+#include "elements/TOCClassNameStruct.h"
+
+namespace korvane {
+
+class TOCClassStruct : public TOCElementStruct {
+ public:
+  TOCClassStruct() = default;
+  explicit TOCClassStruct(TOCElementStruct* AOwner) : TOCElementStruct(AOwner) {}
+  ~TOCClassStruct() override { Clear(); }
+
+  // Frees the members and clears the head; the head keeps its echo lines.
+  void Clear() override;
+  // Walks the block: head line, instance variables, members.
+  void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
+  // Built once per parse, with two fresh GUIDs.
+  LineList& GenerateODCodeLines() override;
+  // The methods of this interface return the class for "instancetype".
+  std::string InstancetypeName(const std::string& AType) const override;
+
+  // The loader line bound to the class symbol; empty for a declaration that
+  // is complete on its head line.
+  std::string GetImple() const;
+
+  TOCClassNameStruct OCClassNameStruct;
+  ElementList OCCodeLineElementStructList;
+
+ private:
+  // Instance variables after a head line that opens "{", up to the line whose
+  // code holds "}".
+  void ParseInstanceVariables(const LineList& ALines, int& AIndex);
+};
+
+}  // namespace korvane

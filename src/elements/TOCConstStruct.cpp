@@ -1,0 +1,125 @@
+#include "elements/TOCConstStruct.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "lineservices/BracketNameHelpers.h"
+#include "lineservices/ConversionState.h"
+#include "lineservices/LineClassification.h"
+#include "lineservices/TextPrimitives.h"
+#include "lineservices/TypeTranslation.h"
+
+namespace korvane {
+
+namespace {
+
+// An export macro such as FOUNDATION_EXPORT or UIKIT_EXTERN: upper-case
+// letters, digits and "_".
+bool IsExportMacroWord(std::string_view AWord) {
+  return !AWord.empty() && std::all_of(AWord.begin(), AWord.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+// Drops AWord from the front of AText when it stands there as a whole word.
+bool SetAsideWord(std::string& AText, std::string_view AWord, bool AMacro) {
+  const int space = Pos(" ", AText);
+  const std::string first = space > 0 ? Copy(AText, 1, space - 1) : AText;
+  if (AMacro ? !IsExportMacroWord(first) : first != AWord) return false;
+  AText = space > 0 ? Trim(Copy(AText, space + 1)) : "";
+  return true;
+}
+
+// The type written before "const " ("NSString *" in `NSString * const Key;`)
+// once a leading "extern" and an export macro word are set aside; empty when
+// nothing but those stands there. AExternal tells whether either was there.
+std::string TypeBeforeConst(std::string ABefore, bool& AExternal) {
+  const bool externWord = SetAsideWord(ABefore, "extern", false);
+  const bool macroWord = SetAsideWord(ABefore, {}, true);
+  AExternal = externWord || macroWord;
+  // A storage class there ("static const int X") means the type follows "const ".
+  if (StartsWith(ABefore + " ", "static ")) return "";
+  return ABefore;
+}
+
+}  // namespace
+
+void ExtractOCConst(const std::string& ACodeLine, TOCConstStruct& AOCConstStruct) {
+  TOCConstStruct& e = AOCConstStruct;
+  e.Clear();
+  e.OCCodeLine = ACodeLine;
+  e.ObjectiveCCodeLines.Add(ACodeLine);
+
+  std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  if (t.empty()) return;
+
+  if (const int p = Pos("extern ", t); p > 0) {
+    e.ConstType = "extern";
+    t = Trim(Copy(t, p + 7));
+  }
+  if (const int p = Pos("const ", t); p > 0) {
+    const std::string before = Trim(Copy(t, 1, p - 1));
+    t = Trim(Copy(t, p + 6));
+    bool external = false;
+    if (std::string type = TypeBeforeConst(before, external); !type.empty()) {
+      // `extern NSString * const Key;`: the type stands before "const ", the
+      // name after it.
+      if (external) e.ConstType = "extern";
+      const int space = Pos(" ", type);
+      e.ConstDataType = space > 0 ? Copy(type, 1, space - 1) : type;
+      std::string rest = space > 0 ? Trim(Copy(type, space + 1)) : "";
+      GetDataType(rest, e.ConstDataType, &e, true);
+      if (!rest.empty()) e.ConstDataType += " " + rest;
+      if (const int semicolon = Pos(";", t); semicolon > 0) {
+        e.ConstName = Trim(Copy(t, 1, semicolon - 1));
+        FixPointerName(e.ConstName, e.ConstDataType);
+      }
+      return;
+    }
+    e.ConstType = before;
+  }
+
+  if (const int space = Pos(" ", t); space > 0) {
+    e.ConstDataType = Trim(Copy(t, 1, space - 1));
+    t = Trim(Copy(t, space + 1));
+    GetDataType(t, e.ConstDataType, &e, true);
+  }
+  if (const int semicolon = Pos(";", t); semicolon > 0) {
+    e.ConstName = Trim(Copy(t, 1, semicolon - 1));
+    FixPointerName(e.ConstName, e.ConstDataType);
+  }
+}
+
+void TOCConstStruct::Clear() {
+  TOCCodeLineElementStruct::Clear();
+  ConstType.clear();
+  ConstName.clear();
+  ConstDataType.clear();
+}
+
+void TOCConstStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCConst(ACodeLine, *this); }
+
+LineList& TOCConstStruct::GenerateODCodeLines() {
+  if (!ODCodeLine.empty() || ConstName.empty()) return ODCodeLines;
+  ODCodeLines.Clear();
+  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+  const std::string pascalType = ConvertOCTypeToODType(ConstDataType, nullptr);
+  if (ConstType == "extern") {
+    ODCodeLines.Add("function " + ConstName + ":" + pascalType + ";" + Note);
+  } else {
+    ODCodeLines.Add(ConstName + "=" + pascalType + ";" + Note);
+  }
+  ODCodeLine = ODCodeLines.CommaText();
+  return ODCodeLines;
+}
+
+std::string TOCConstStruct::GetImple(const std::string& ALibPath) const {
+  if (ConstType != "extern") return "";
+  const std::string pascalType = ConvertOCTypeToODType(ConstDataType, nullptr);
+  const std::string crlf = "\r\n";
+  return "function " + ConstName + ":" + pascalType + ";" + crlf + "begin" + crlf + Const_Tab_Char +
+         "Result:=Cocoa" + pascalType + "Const(" + ALibPath + ", '" + ConstName + "');" + crlf +
+         "end;" + crlf;
+}
+
+}  // namespace korvane

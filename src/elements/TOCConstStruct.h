@@ -1,0 +1,32 @@
+// A constant or external variable declared on one line. An external one
+// becomes a parameterless function whose body reads the symbol from the
+// library; any other becomes a declaration of its name and type.
+#pragma once
+
+#include <string>
+
+#include "elements/ElementBase.h"
+
+namespace korvane {
+
+class TOCConstStruct : public TOCCodeLineElementStruct {
+ public:
+  using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
+
+  void Clear() override;
+  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  LineList& GenerateODCodeLines() override;
+
+  // The accessor body for the implementation section, reading the symbol from
+  // the library ALibPath names; empty unless ConstType is "extern". The text
+  // holds CR LF line breaks and ends with one.
+  std::string GetImple(const std::string& ALibPath) const;
+
+  std::string ConstType;  // "extern" for an external variable
+  std::string ConstName;
+  std::string ConstDataType;  // the C type, translated only when generating
+};
+
+void ExtractOCConst(const std::string& ACodeLine, TOCConstStruct& AOCConstStruct);
+
+}  // namespace korvane

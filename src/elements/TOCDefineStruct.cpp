@@ -1,0 +1,47 @@
+#include "elements/TOCDefineStruct.h"
+
+#include "lineservices/LineClassification.h"
+#include "lineservices/TextPrimitives.h"
+
+namespace korvane {
+
+void ExtractOCDefine(const std::string& ACodeLine, TOCDefineStruct& AOCDefineStruct) {
+  TOCDefineStruct& e = AOCDefineStruct;
+  e.Clear();
+  e.OCCodeLine = ACodeLine;
+  e.ObjectiveCCodeLines.Add(ACodeLine);
+
+  std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  if (t.empty()) return;
+
+  t = Trim(Copy(t, 8));  // after "#define"
+  if (const int space = Pos(" ", t); space > 0) {
+    e.DefineName = Trim(Copy(t, 1, space - 1));
+    t = Trim(Copy(t, space));
+  }
+  if (const int open = Pos("(", t); open > 0) {
+    t = Trim(Copy(t, open + 1));
+    if (const int close = Pos(")", t); close > 0) t = Trim(Copy(t, 1, close - 1));
+  }
+  e.DefineValue = StartsWith(t, "0x") ? "$" + Copy(t, 3) : t;
+  e.Note += " //" + ACodeLine;
+}
+
+void TOCDefineStruct::Clear() {
+  TOCCodeLineElementStruct::Clear();
+  DefineName.clear();
+  DefineValue.clear();
+}
+
+void TOCDefineStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCDefine(ACodeLine, *this); }
+
+LineList& TOCDefineStruct::GenerateODCodeLines() {
+  if (!ODCodeLine.empty() || DefineName.empty()) return ODCodeLines;
+  ODCodeLines.Clear();
+  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+  ODCodeLines.Add(" const " + DefineName + "=" + DefineValue + ";" + Note);
+  ODCodeLine = ODCodeLines.CommaText();
+  return ODCodeLines;
+}
+
+}  // namespace korvane

@@ -1,0 +1,25 @@
+// A "#define" that gives a value: a Pascal constant with the header line kept
+// behind it as a comment. A define without a value produces nothing.
+#pragma once
+
+#include <string>
+
+#include "elements/ElementBase.h"
+
+namespace korvane {
+
+class TOCDefineStruct : public TOCCodeLineElementStruct {
+ public:
+  using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
+
+  void Clear() override;
+  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  LineList& GenerateODCodeLines() override;
+
+  std::string DefineName;
+  std::string DefineValue;  // unwrapped, a leading "0x" written "$"
+};
+
+void ExtractOCDefine(const std::string& ACodeLine, TOCDefineStruct& AOCDefineStruct);
+
+}  // namespace korvane

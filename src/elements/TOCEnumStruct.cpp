@@ -1,0 +1,161 @@
+#include "elements/TOCEnumStruct.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "lineservices/ConversionState.h"
+#include "lineservices/LineClassification.h"
+#include "lineservices/TextPrimitives.h"
+
+namespace korvane {
+
+namespace {
+
+// Line `i` of a block; a block handed over as input lines can be read one
+// line past its end, a gathered one must not raise there either.
+std::string LineAt(const LineList& ALines, int i) { return i < ALines.Count() ? ALines[i] : ""; }
+
+std::size_t CharCount(std::string_view s) {
+  std::size_t count = 0;
+  for (const char c : s) count += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+  return count;
+}
+
+// The shared beginning of two value lines, cut at a whole character.
+std::string SharedBeginning(const std::string& A, const std::string& B) {
+  std::size_t n = 0;
+  while (n < A.size() && n < B.size() && A[n] == B[n]) ++n;
+  return A.substr(0, Utf8SafePrefixLength(A, n));
+}
+
+// Comments out the first comma of the last line that holds code, so the
+// enumerated type does not end in a comma.
+void CommentOutLastComma(LineList& AValues) {
+  for (int i = AValues.Count() - 1; i >= 0; --i) {
+    const std::string code = RemoveNoteOnly(AValues[i]);
+    if (Trim(code).empty()) continue;
+    if (const int comma = Pos(",", code); comma > 0) {
+      const std::string& line = AValues[i];
+      AValues.Set(i, Copy(line, 1, comma - 1) + "//" + Copy(line, comma));
+    }
+    return;
+  }
+}
+
+std::string PascalValueLine(std::string ALine) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kOperators = {{
+      {"0x", "$"}, {"<<", " shl "}, {">>", " shr "}, {"&", " and "}, {"|", " or "}}};
+  for (const auto& [from, to] : kOperators) ALine = AnsiReplaceStr(ALine, from, to);
+  return ALine;
+}
+
+}  // namespace
+
+void ExtractOCEnum(const std::string& ACodeLine, TOCEnumStruct& AOCEnumStruct) {
+  TOCEnumStruct& e = AOCEnumStruct;
+  e.Clear();
+  e.OCCodeLine = ACodeLine;
+  e.ObjectiveCCodeLines.Add(ACodeLine);
+
+  const std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  if (t.empty()) return;
+
+  const int semicolon = Pos(";", t);
+  const int open = Pos("{", t);
+  const int close = Pos("}", t);
+  e.EnumHasEnd = semicolon > 0;
+
+  if (e.EnumHasEnd) {
+    e.EnumTypeName = Trim(Copy(t, close + 1, semicolon - close - 1));
+    e.EnumValueList.Add(Copy(t, open + 1, close - open - 1));
+    return;
+  }
+
+  if (open > 0 && !Trim(Copy(t, open + 1)).empty()) {
+    e.EnumValueList.Add(Copy(t, open + 1));
+    return;
+  }
+  const int comma = Pos(",", t);
+  const int leftParen = Pos("(", t);
+  const int rightParen = Pos(")", t);
+  const int colon = Pos(":", t);
+  const int enumWord = Pos("enum", t);
+  if (leftParen > 0 && rightParen > 0) {
+    // NS_ENUM(Type, Name): the macro's arguments stay visible as a comment.
+    e.EnumValueList.Add("//" + Copy(t, leftParen));
+    e.EnumTypeName = Trim(Copy(t, comma + 1, rightParen - comma - 1));
+  } else if (colon > 0) {
+    e.EnumTypeName = Trim(Copy(t, enumWord + 5, colon - enumWord - 5));
+  }
+}
+
+void TOCEnumStruct::Clear() {
+  TOCCodeLineElementStruct::Clear();
+  EnumTypeName.clear();
+  EnumValueList.Clear();
+}
+
+void TOCEnumStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCEnum(ACodeLine, *this); }
+
+void TOCEnumStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
+  TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
+  const LineList& lines = AObjectiveCCodeLines;
+  ExtractOCEnum(LineAt(lines, 0), *this);
+
+  for (int i = 1; i < lines.Count(); ++i) {
+    const std::string line = lines[i];
+    const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(line);
+    if (kind == cltNote || kind == cltNoUse) {
+      EnumValueList.Add("//" + line);
+    } else if (kind == cltNoteBegin) {
+      EnumValueList.Add("//" + line);
+      do {
+        ++i;
+        EnumValueList.Add("//" + LineAt(lines, i));
+      } while (!Contains(LineAt(lines, i), "*/") && i < lines.Count() - 1);
+    } else if (const std::string code = RemoveNoteOnly(line); Contains(code, ";")) {
+      std::string name = Trim(Copy(code, 1, Pos(";", code) - 1));
+      if (const int brace = Pos("}", name); brace > 0) name = Trim(Copy(name, brace + 1));
+      if (!name.empty() && !StartsWith(name, "NS_ENUM_AVAILABLE")) EnumTypeName = name;
+    } else if (const std::string trimmed = Trim(line); !trimmed.empty() && !StartsWith(trimmed, "{")) {
+      EnumValueList.Add(FixNote(line));
+    }
+  }
+}
+
+LineList& TOCEnumStruct::GenerateODCodeLines() {
+  if (!ODCodeLine.empty() || EnumValueList.Empty()) return ODCodeLines;
+  ODCodeLines.Clear();
+  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+
+  if (EnumTypeName.empty() && EnumValueList.Count() >= 2) {
+    const std::string shared = SharedBeginning(EnumValueList[0], EnumValueList[1]);
+    if (CharCount(shared) > 1) {
+      EnumTypeName = Trim(shared);
+      if (CharCount(EnumTypeName) < 2) EnumTypeName.clear();
+    }
+  }
+
+  const bool named = !EnumTypeName.empty();
+  if (named) {
+    ODCodeLines.Add(EnumTypeName + "_=(");
+  } else {
+    std::int32_t& index = ConversionState().UnkownEnumIndex;
+    ODCodeLines.Add("Enum_Unknow_" + std::to_string(index) + "=(");
+    ++index;
+  }
+
+  CommentOutLastComma(EnumValueList);
+  for (const auto& value : EnumValueList) ODCodeLines.Add(PascalValueLine(value));
+  ODCodeLines.Add(");");
+  // A numbered enumeration is already named by its enumerated type; an integer
+  // type of the same name would declare the identifier twice.
+  if (named) ODCodeLines.Add(EnumTypeName + "=Integer;");
+  for (int i = 0; i < 4; ++i) ODCodeLines.Add("");
+
+  ODCodeLine = ODCodeLines.CommaText();
+  return ODCodeLines;
+}
+
+}  // namespace korvane

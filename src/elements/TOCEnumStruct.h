@@ -1,0 +1,32 @@
+// A C enumeration ("typedef enum", "typedef NS_ENUM", "enum "), on one line or
+// as a block: a Pascal enumerated type plus an integer type of its name.
+#pragma once
+
+#include <string>
+
+#include "elements/ElementBase.h"
+
+namespace korvane {
+
+class TOCEnumStruct : public TOCCodeLineElementStruct {
+ public:
+  using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
+
+  // Empties the name and the value lines; EnumHasEnd and the line lists stay.
+  void Clear() override;
+  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
+  // An enumeration without a name takes one from its values' shared
+  // beginning, or the next "Enum_Unknow_" number of the run.
+  LineList& GenerateODCodeLines() override;
+
+  std::string EnumTypeName;
+  LineList EnumValueList;  // written between "(" and ");"
+  bool EnumHasEnd = false;
+};
+
+// Reads one line: the whole enumeration in its one-line form, else the head
+// line of a block (a name or the first values).
+void ExtractOCEnum(const std::string& ACodeLine, TOCEnumStruct& AOCEnumStruct);
+
+}  // namespace korvane

@@ -1,0 +1,79 @@
+#include "elements/TOCImportHeaderStruct.h"
+
+#include "lineservices/ConversionState.h"
+#include "lineservices/LineClassification.h"
+#include "lineservices/TextPrimitives.h"
+
+namespace korvane {
+
+namespace {
+
+// The name between AOpen and the next AClose; T keeps what follows.
+bool TakeDelimitedName(std::string& T, std::string_view AOpen, std::string_view AClose,
+                       std::string& AName) {
+  const int open = Pos(AOpen, T);
+  if (open == 0) return false;
+  T = Trim(Copy(T, open + 1));
+  if (const int close = Pos(AClose, T); close > 0) {
+    AName = Trim(Copy(T, 1, close - 1));
+    T = Trim(Copy(T, close + 1));
+  }
+  return true;
+}
+
+}  // namespace
+
+void ExtractOCImportHeader(const std::string& ACodeLine, TOCImportHeaderStruct& AOCImportHeaderStruct) {
+  TOCImportHeaderStruct& e = AOCImportHeaderStruct;
+  e.Clear();
+  e.OCCodeLine = ACodeLine;
+  e.ObjectiveCCodeLines.Add(ACodeLine);
+
+  std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  if (t.empty()) return;
+  t = Trim(Copy(t, 8));  // after "#import"
+
+  if (TakeDelimitedName(t, "\"", "\"", e.HeaderFileName)) e.IsCustomerHeaderFile = true;
+  if (TakeDelimitedName(t, "<", ">", e.HeaderFileName)) e.IsCustomerHeaderFile = false;
+
+  if (const auto slash = e.HeaderFileName.rfind('/'); slash != std::string::npos) {
+    e.DirectoryName = e.HeaderFileName.substr(0, slash);
+    e.HeaderFileName = e.HeaderFileName.substr(slash + 1);
+  }
+  // Drops the extension's last two characters, whatever they are.
+  e.HeaderFileName = Trim(e.HeaderFileName);
+  e.HeaderFileName.erase(Utf8LastCharsOffset(e.HeaderFileName, 2));
+  e.HeaderFileName = AnsiReplaceStr(e.HeaderFileName, "+", "_");
+}
+
+void TOCImportHeaderStruct::Clear() {
+  TOCCodeLineElementStruct::Clear();
+  DirectoryName.clear();
+  HeaderFileName.clear();
+  IsCustomerHeaderFile = false;
+}
+
+void TOCImportHeaderStruct::ParseOCCodeLine(const std::string& ACodeLine) {
+  ExtractOCImportHeader(ACodeLine, *this);
+}
+
+LineList& TOCImportHeaderStruct::GenerateODCodeLines() {
+  if (!ODCodeLine.empty() || HeaderFileName.empty()) return ODCodeLines;
+  LineList lines;
+  CommentObjectiveCCodeLinesToODCodeLines(lines);
+  const TConversionState& state = ConversionState();
+  if (HeaderFileName == "CLLocation") {
+    lines.Add("");
+  } else if (IsCustomerHeaderFile) {
+    lines.Add(state.UnitNamePrefix + HeaderFileName + state.UnitNameBackfix + ",");
+  } else {
+    lines.Add("iOSapi." + HeaderFileName + ",");
+  }
+
+  ODCodeLines.Clear();
+  for (const auto& line : lines) ODCodeLines.Add(Const_Tab_Char + line);
+  ODCodeLine = JoinedByComma(ODCodeLines);
+  return ODCodeLines;
+}
+
+}  // namespace korvane

@@ -1,0 +1,27 @@
+// An "#import" line: an entry of the generated unit's uses clause.
+#pragma once
+
+#include <string>
+
+#include "elements/ElementBase.h"
+
+namespace korvane {
+
+class TOCImportHeaderStruct : public TOCCodeLineElementStruct {
+ public:
+  using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
+
+  void Clear() override;
+  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  // The tab-indented echo and uses entry; reads the unit-name prefix and
+  // suffix of the conversion state when it generates.
+  LineList& GenerateODCodeLines() override;
+
+  std::string DirectoryName;   // before the last "/" of the imported name
+  std::string HeaderFileName;  // after it, without ".h", "+" written "_"
+  bool IsCustomerHeaderFile = false;  // named in double quotes
+};
+
+void ExtractOCImportHeader(const std::string& ACodeLine, TOCImportHeaderStruct& AOCImportHeaderStruct);
+
+}  // namespace korvane

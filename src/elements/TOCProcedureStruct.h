@@ -1,0 +1,58 @@
+// An Objective-C method declaration, "+ (type)part:(type)param ...;", as a
+// Pascal interface method bound to its selector, plus the event type, event
+// member and forwarding body that a protocol's implementing class uses.
+#pragma once
+
+#include <string>
+
+#include "elements/ElementBase.h"
+
+namespace korvane {
+
+class TOCProcedureStruct : public TOCCodeLineElementStruct {
+ public:
+  using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
+
+  void Clear() override;
+  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  // A method spread over several lines: parsed as the joined code of its lines.
+  void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
+  // Echo, optional [MethodName] attribute and the declaration, built once;
+  // every call adds one more empty line at the end.
+  LineList& GenerateODCodeLines() override;
+  // In an interface block (the owner), "instancetype" is the interface's class.
+  std::string InstancetypeName(const std::string& AType) const override;
+
+  // All selector parts joined without separator.
+  std::string GetProcedureName() const;
+  // "On<name>:TOn<name>;"
+  std::string GetDeclareEventMember() const;
+  // "TOn<name>=procedure(...) of object;" or "...=function(...):T of object;"
+  std::string GetDeclareEventDataType() const;
+  // "(name:Type;...)", "()" without parameters.
+  std::string GetDeclareParamsStr() const;
+  // "procedure " for void, else "function ".
+  std::string GetMethodType() const;
+  // ";" for void, else ":" + the Pascal return type + ";".
+  std::string GetMethodDataType() const;
+  // The argument names of a forwarding call, joined by ",".
+  std::string GetParamListStr() const;
+  // The body of T<OwnerName>'s method that calls the event; built once.
+  LineList& GetImple();
+
+  std::string OwnerName;  // set by the protocol's generator; kept by Clear
+  LineList Imple;
+  std::string ProcedureType;  // "+" or "-"
+  std::string ProcedureDataType;
+  std::string ProcedureName;
+  std::string FirstParamName;
+  std::string FirstParamDataType;
+  LineList OtherProcedureNames;
+  LineList OtherParamNames;
+  LineList OtherParamDataTypes;
+  bool ProcedureHasEnd = false;
+};
+
+void ExtractOCProcedure(const std::string& ACodeLine, TOCProcedureStruct& AOCProcedureStruct);
+
+}  // namespace korvane

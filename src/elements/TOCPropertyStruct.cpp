@@ -1,0 +1,181 @@
+#include "elements/TOCPropertyStruct.h"
+
+#include "lineservices/BracketNameHelpers.h"
+#include "lineservices/ConversionState.h"
+#include "lineservices/LineClassification.h"
+#include "lineservices/TextPrimitives.h"
+#include "lineservices/TypeTranslation.h"
+
+namespace korvane {
+
+namespace {
+
+void ReadAttributes(TOCPropertyStruct& AProperty) {
+  LineList items;
+  items.SetCommaText(AProperty.PropertyDesciption);
+  for (const auto& raw : items) {
+    const std::string item = Trim(raw);
+    if (item == "readonly") AProperty.PropertyIsReadOnly = true;
+    if (StartsWith(item, "getter=")) AProperty.GetterFunctionName = Copy(item, 8);
+    if (StartsWith(item, "setter=")) {
+      AProperty.SetterFunctionName = Copy(item, 8);
+      std::string& setter = AProperty.SetterFunctionName;
+      if (Contains(setter, ":")) setter.resize(Utf8LastCharsOffset(setter, 1));
+    }
+  }
+}
+
+bool EndsWith(const std::string& AText, const std::string& ASuffix) {
+  return AText.size() >= ASuffix.size() && AText.compare(AText.size() - ASuffix.size(), ASuffix.size(), ASuffix) == 0;
+}
+
+bool IsDelphiKeyword(const std::string& AName) { return ConversionState().DelphiKeywords.IndexOf(AName) >= 0; }
+
+}  // namespace
+
+void ExtractOCProperty(const std::string& ACodeLine, TOCPropertyStruct& AOCPropertyStruct) {
+  TOCPropertyStruct& e = AOCPropertyStruct;
+  e.Clear();
+  e.OCCodeLine = ACodeLine;
+  e.ObjectiveCCodeLines.Add(ACodeLine);
+
+  std::string rest = Trim(RemoveNote(Trim(ACodeLine), e.Note));
+  if (rest.empty()) return;
+  rest = Trim(Copy(rest, 10));
+
+  const int open = Pos("(", rest);
+  const int close = Pos(")", rest);
+  if (open > 0 && close > 0) {
+    e.PropertyDesciption = Trim(Copy(rest, open + 1, close - open - 1));
+    rest = Trim(Copy(rest, close + 1));
+    ReadAttributes(e);
+  }
+
+  const int blockStart = Pos("(^", rest);
+  const int typeEnd = blockStart > 0 ? blockStart : Pos(" ", rest);
+  if (typeEnd > 0) {
+    e.PropertyDataType = Trim(Copy(rest, 1, typeEnd - 1));
+    rest = blockStart > 0 ? Trim(Copy(rest, blockStart)) : Trim(Copy(rest, typeEnd + 1));
+    GetDataType(rest, e.PropertyDataType, &e, true);
+
+    // A block type is named after its declarator: "T" + name + "Event".
+    const std::string& type = e.PropertyDataType;
+    if (StartsWith(type, "T") && EndsWith(type, "Event")) {
+      rest = Copy(type, 2, static_cast<int>(type.size()) - 6) + ";";
+    } else if (Contains(type, "<")) {
+      const int k = Pos(">", rest);
+      e.PropertyDataType = AnsiReplaceStr(AnsiReplaceStr(Trim(Copy(rest, 1, k)), "<", "{"), ">", "}");
+      rest = Trim(Copy(rest, k + 1));
+      GetDataType(rest, e.PropertyDataType, &e, true);
+    }
+  }
+
+  if (const int space = Pos(" ", rest); space > 0) {
+    e.PropertyName = Trim(Copy(rest, 1, space - 1));
+    FixPointerName(e.PropertyName, e.PropertyDataType);
+  }
+  if (e.PropertyName.empty()) {
+    if (const int end = Pos(";", rest); end > 0) {
+      e.PropertyName = Trim(Copy(rest, 1, end - 1));
+      FixPointerName(e.PropertyName, e.PropertyDataType);
+    }
+  }
+}
+
+void TOCPropertyStruct::Clear() {
+  TOCCodeLineElementStruct::Clear();
+  PropertyName.clear();
+  PropertyDataType.clear();
+  PropertyDesciption.clear();
+  GetterFunctionName.clear();
+  SetterFunctionName.clear();
+  PropertyIsReadOnly = false;
+  Imple.Clear();
+}
+
+void TOCPropertyStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCProperty(ACodeLine, *this); }
+
+std::string TOCPropertyStruct::PascalType() const { return ConvertOCTypeToODType(PropertyDataType, nullptr); }
+
+std::string TOCPropertyStruct::ParamName() const { return FixDelphiKeywordName(PropertyName); }
+
+std::string TOCPropertyStruct::GetProcedureName_Set() const { return "set" + PropertyName; }
+
+std::string TOCPropertyStruct::GetDeclareEventMember_Set() const {
+  const std::string name = GetProcedureName_Set();
+  return "On" + name + ":" + "TOn" + name + ";";
+}
+
+std::string TOCPropertyStruct::GetDeclareEventDataType_Set() const {
+  return "TOn" + GetProcedureName_Set() + "=" + "procedure" + GetDeclareParamsStr_Set() + " of object;";
+}
+
+std::string TOCPropertyStruct::GetDeclareParamsStr_Set() const { return "(" + ParamName() + ":" + PascalType() + ")"; }
+
+std::string TOCPropertyStruct::GetMethodType_Set() const { return "procedure "; }
+
+std::string TOCPropertyStruct::GetMethodDataType_Set() const { return ";"; }
+
+std::string TOCPropertyStruct::GetParamListStr_Set() const { return ParamName(); }
+
+std::string TOCPropertyStruct::GetProcedureName_Get() const { return PropertyName; }
+
+std::string TOCPropertyStruct::GetDeclareEventMember_Get() const {
+  const std::string name = GetProcedureName_Get();
+  return "On" + name + ":" + "TOn" + name + ";";
+}
+
+std::string TOCPropertyStruct::GetDeclareEventDataType_Get() const {
+  return "TOn" + GetProcedureName_Get() + "=" + "function" + GetDeclareParamsStr_Get() + ":" + PascalType() +
+         " of object;";
+}
+
+std::string TOCPropertyStruct::GetDeclareParamsStr_Get() const { return "()"; }
+
+std::string TOCPropertyStruct::GetMethodType_Get() const { return "function "; }
+
+std::string TOCPropertyStruct::GetMethodDataType_Get() const { return ":" + PascalType() + ";"; }
+
+std::string TOCPropertyStruct::GetParamListStr_Get() const { return {}; }
+
+LineList& TOCPropertyStruct::GetImple() {
+  if (!Imple.Empty()) return Imple;
+  const std::string type = PascalType();
+  const std::string param = ParamName();
+  Imple.Add("procedure  T" + OwnerName + ".set" + PropertyName + "(" + param + ":" + type + ");");
+  Imple.Add("begin");
+  Imple.Add("\tif Assigned(Onset" + PropertyName + ") then");
+  Imple.Add("\tbegin");
+  Imple.Add("\t\tOnset" + PropertyName + "(" + param + ");");
+  Imple.Add("\tend;");
+  Imple.Add("end;");
+  Imple.Add("");
+  Imple.Add("function  T" + OwnerName + "." + PropertyName + "():" + type + ";");
+  Imple.Add("begin");
+  Imple.Add("\tif Assigned(On" + PropertyName + ") then");
+  Imple.Add("\tbegin");
+  Imple.Add("\t\tResult:=On" + PropertyName + "();");
+  Imple.Add("\tend;");
+  Imple.Add("end;");
+  return Imple;
+}
+
+LineList& TOCPropertyStruct::GenerateODCodeLines() {
+  if (!ODCodeLine.empty() || PropertyName.empty()) return ODCodeLines;
+  ODCodeLines.Clear();
+  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+  const std::string type = PascalType();
+
+  const std::string getter = GetterFunctionName.empty() ? PropertyName : GetterFunctionName;
+  if (IsDelphiKeyword(getter)) ODCodeLines.Add("[MethodName('" + getter + ":" + "')]");
+  ODCodeLines.Add("function " + FixDelphiKeywordName(getter) + ":" + type + ";cdecl;" + Note);
+
+  const std::string setter = SetterFunctionName.empty() ? "set" + UpperFirst(PropertyName) : SetterFunctionName;
+  if (IsDelphiKeyword(setter)) ODCodeLines.Add("[MethodName('" + setter + ":" + "')]");
+  ODCodeLines.Add("procedure " + setter + "(" + ParamName() + ":" + type + ")" + ";cdecl;" + Note);
+
+  ODCodeLine = ODCodeLines.CommaText();
+  return ODCodeLines;
+}
+
+}  // namespace korvane

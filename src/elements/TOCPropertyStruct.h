@@ -1,0 +1,59 @@
+// An Objective-C "@property" declaration as a getter function and a setter
+// procedure, plus the events and forwarding bodies a protocol's implementing
+// class uses for both.
+#pragma once
+
+#include <string>
+
+#include "elements/ElementBase.h"
+
+namespace korvane {
+
+class TOCPropertyStruct : public TOCCodeLineElementStruct {
+ public:
+  using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
+
+  void Clear() override;
+  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  // Echo, getter and setter declarations (honouring getter= and setter=);
+  // built once.
+  LineList& GenerateODCodeLines() override;
+
+  // The protocol family below ignores getter= and setter= and names the
+  // setter "set" + the name as written.
+  std::string GetProcedureName_Set() const;
+  std::string GetDeclareEventMember_Set() const;
+  std::string GetDeclareEventDataType_Set() const;
+  std::string GetDeclareParamsStr_Set() const;
+  std::string GetMethodType_Set() const;
+  std::string GetMethodDataType_Set() const;
+  std::string GetParamListStr_Set() const;
+  std::string GetProcedureName_Get() const;
+  std::string GetDeclareEventMember_Get() const;
+  std::string GetDeclareEventDataType_Get() const;
+  std::string GetDeclareParamsStr_Get() const;
+  std::string GetMethodType_Get() const;
+  std::string GetMethodDataType_Get() const;
+  std::string GetParamListStr_Get() const;
+  // The setter and getter bodies of T<OwnerName> that call the events; built once.
+  LineList& GetImple();
+
+  std::string OwnerName;  // set by the protocol's generator; kept by Clear
+  LineList Imple;
+  std::string PropertyName;
+  std::string PropertyDataType;
+  bool PropertyIsReadOnly = false;
+  std::string PropertyDesciption;  // the attribute list, e.g. "nonatomic, copy"
+  std::string GetterFunctionName;
+  std::string SetterFunctionName;  // without its final ":"
+
+ private:
+  // The property's Pascal type.
+  std::string PascalType() const;
+  // The property's name, repaired when it is a reserved word.
+  std::string ParamName() const;
+};
+
+void ExtractOCProperty(const std::string& ACodeLine, TOCPropertyStruct& AOCPropertyStruct);
+
+}  // namespace korvane

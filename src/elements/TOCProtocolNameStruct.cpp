@@ -1,0 +1,48 @@
+#include "elements/TOCProtocolNameStruct.h"
+
+#include "lineservices/LineClassification.h"
+#include "lineservices/TextPrimitives.h"
+
+namespace korvane {
+
+void ExtractOCProtocolName(const std::string& ACodeLine, TOCProtocolNameStruct& AOCProtocolNameStruct) {
+  TOCProtocolNameStruct& e = AOCProtocolNameStruct;
+  e.Clear();
+  e.OCCodeLine = ACodeLine;
+  e.ObjectiveCCodeLines.Add(ACodeLine);
+
+  std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  if (t.empty()) return;
+  t = Trim(Copy(t, 10));
+
+  const int end = Pos(";", t);
+  e.ProtocolHasEnd = end > 0;
+  if (const int open = Pos("<", t); open > 0) {
+    e.ProtocolName = Trim(Copy(t, 1, open - 1));
+    t = Trim(Copy(t, open + 1));
+    const int close = Pos(">", t);
+    e.ProtocolImpleClassName = close > 0 ? Trim(Copy(t, 1, close - 1)) : Trim(t);
+  } else {
+    e.ProtocolName = end > 0 ? Trim(Copy(t, 1, end - 1)) : Trim(t);
+  }
+}
+
+void TOCProtocolNameStruct::Clear() {
+  TOCCodeLineElementStruct::Clear();
+  ProtocolName.clear();
+  ProtocolImpleClassName.clear();
+  ProtocolHasPrivateMember = false;
+  ProtocolHasEnd = false;
+}
+
+void TOCProtocolNameStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCProtocolName(ACodeLine, *this); }
+
+LineList& TOCProtocolNameStruct::GenerateODCodeLines() {
+  if (!ODCodeLine.empty() || ProtocolName.empty()) return ODCodeLines;
+  ODCodeLines.Clear();
+  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+  ODCodeLine = ODCodeLines.CommaText();
+  return ODCodeLines;
+}
+
+}  // namespace korvane

@@ -1,0 +1,134 @@
+#include "elements/TOCProtocolStruct.h"
+
+#include "elements/MemberWalk.h"
+#include "elements/TOCProcedureStruct.h"
+#include "elements/TOCPropertyStruct.h"
+#include "lineservices/BracketNameHelpers.h"
+
+namespace korvane {
+
+namespace {
+
+void AddIndented(LineList& ATarget, const LineList& ALines) {
+  for (const auto& line : ALines) ATarget.Add("\t" + line);
+}
+
+}  // namespace
+
+void TOCProtocolStruct::Clear() {
+  TOCElementStruct::Clear();
+  OCProtocolNameStruct.Clear();
+  OCCodeLineElementStructList.clear();
+}
+
+void TOCProtocolStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
+  TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
+  const LineList& lines = AObjectiveCCodeLines;
+  for (int i = 0; i < lines.Count(); ++i) {
+    const std::string& line = lines[i];
+    const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(line);
+    switch (kind) {
+      case cltNoteBegin:
+        OCCodeLineElementStructList.push_back(GatherBlockComment(lines, i));
+        break;
+      case cltProtocolBegin:
+        OCProtocolNameStruct.ParseOCCodeLine(line);
+        break;
+      case cltProperty: {
+        auto property = std::make_unique<TOCPropertyStruct>();
+        property->ParseOCCodeLine(line);
+        OCCodeLineElementStructList.push_back(std::move(property));
+        break;
+      }
+      case cltProcedure: {
+        auto method = std::make_unique<TOCProcedureStruct>();
+        ParseMethodLines(lines, i, *method);
+        OCCodeLineElementStructList.push_back(std::move(method));
+        break;
+      }
+      default:
+        if (auto member = LineMember(kind, line)) OCCodeLineElementStructList.push_back(std::move(member));
+        break;
+    }
+  }
+}
+
+LineList& TOCProtocolStruct::GenerateODCodeLines() {
+  const TOCProtocolNameStruct& head = OCProtocolNameStruct;
+  if (!ODCodeLines.Empty() || head.ProtocolName.empty()) return ODCodeLines;
+  ODCodeLines.Clear();
+  if (head.ProtocolHasEnd) {
+    ODCodeLines.Add("//" + head.OCCodeLine);
+    return ODCodeLines;
+  }
+  const std::string& name = head.ProtocolName;
+
+  head.CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+  ODCodeLines.Add(name + "=interface(IObjectiveC)" + head.Note);
+  ODCodeLines.Add("\t['" + CreateGUIDStr() + "']");
+  for (const auto& member : OCCodeLineElementStructList) AddIndented(ODCodeLines, member->GenerateODCodeLines());
+  ODCodeLines.Add("end;");
+  ODCodeLines.Add("");
+
+  for (const auto& member : OCCodeLineElementStructList) {
+    if (auto* method = dynamic_cast<TOCProcedureStruct*>(member.get())) {
+      ODCodeLines.Add(method->GetDeclareEventDataType());
+    } else if (auto* property = dynamic_cast<TOCPropertyStruct*>(member.get())) {
+      ODCodeLines.Add(property->GetDeclareEventDataType_Get());
+      ODCodeLines.Add(property->GetDeclareEventDataType_Set());
+    }
+  }
+  ODCodeLines.Add("");
+
+  ODCodeLines.Add("T" + name + "=class(TOCLocal," + name + ")" + head.Note);
+  ODCodeLines.Add("public");
+  ODCodeLines.Add("\tconstructor Create;");
+  ODCodeLines.Add("\tdestructor Destroy;override;");
+  ODCodeLines.Add("public");
+  for (const auto& member : OCCodeLineElementStructList) {
+    if (auto* method = dynamic_cast<TOCProcedureStruct*>(member.get())) {
+      ODCodeLines.Add("\t" + method->GetDeclareEventMember());
+    } else if (auto* property = dynamic_cast<TOCPropertyStruct*>(member.get())) {
+      ODCodeLines.Add("\t" + property->GetDeclareEventMember_Get());
+      ODCodeLines.Add("\t" + property->GetDeclareEventMember_Set());
+    }
+  }
+  ODCodeLines.Add("");
+  // Asked a second time: a method's lines now end with one more empty line.
+  for (const auto& member : OCCodeLineElementStructList) AddIndented(ODCodeLines, member->GenerateODCodeLines());
+  ODCodeLines.Add("end;");
+  for (int i = 0; i < 5; ++i) ODCodeLines.Add("");
+  return ODCodeLines;
+}
+
+LineList& TOCProtocolStruct::GetImple() {
+  if (OCProtocolNameStruct.ProtocolHasEnd || !Imple.Empty()) return Imple;
+  const std::string& name = OCProtocolNameStruct.ProtocolName;
+  Imple.Add("{ T" + name + " }");
+  Imple.Add("");
+  Imple.Add("constructor T" + name + ".Create;");
+  Imple.Add("begin");
+  Imple.Add("\tInherited Create;");
+  Imple.Add("end;");
+  Imple.Add("");
+  Imple.Add("destructor T" + name + ".Destroy;");
+  Imple.Add("begin");
+  Imple.Add("\tInherited;");
+  Imple.Add("end;");
+  Imple.Add("");
+  for (const auto& member : OCCodeLineElementStructList) {
+    if (auto* method = dynamic_cast<TOCProcedureStruct*>(member.get())) {
+      method->OwnerName = name;
+      Imple.AddStrings(method->GetImple());
+      Imple.Add("");
+    } else if (auto* property = dynamic_cast<TOCPropertyStruct*>(member.get())) {
+      property->OwnerName = name;
+      Imple.AddStrings(property->GetImple());
+      Imple.Add("");
+    }
+  }
+  Imple.Add("");
+  return Imple;
+}
+
+}  // namespace korvane

@@ -1,0 +1,33 @@
+// A whole "@protocol" block: an IObjectiveC interface with its methods, the
+// event types, and a TOCLocal class that carries one event per method and
+// forwards each call to it.
+#pragma once
+
+#include "elements/ElementBase.h"
+#include "elements/TOCProtocolNameStruct.h"
+
+namespace korvane {
+
+class TOCProtocolStruct : public TOCElementStruct {
+ public:
+  TOCProtocolStruct() = default;
+  explicit TOCProtocolStruct(TOCElementStruct* AOwner) : TOCElementStruct(AOwner) {}
+  ~TOCProtocolStruct() override { Clear(); }
+
+  // Frees the members and clears the head; Imple stays once built.
+  void Clear() override;
+  // Walks the block: head line and members (which get no owner).
+  void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
+  // Built once per parse, with a fresh GUID.
+  LineList& GenerateODCodeLines() override;
+
+  // Constructor, destructor and forwarding bodies of the implementing class;
+  // built once, empty for a forward declaration.
+  LineList& GetImple();
+
+  LineList Imple;
+  TOCProtocolNameStruct OCProtocolNameStruct;
+  ElementList OCCodeLineElementStructList;
+};
+
+}  // namespace korvane

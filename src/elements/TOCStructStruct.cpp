@@ -1,0 +1,84 @@
+#include "elements/TOCStructStruct.h"
+
+#include "elements/TOCVariableStruct.h"
+#include "lineservices/ConversionState.h"
+#include "lineservices/LineClassification.h"
+#include "lineservices/TextPrimitives.h"
+
+namespace korvane {
+
+void ExtractOCStruct(const std::string& ACodeLine, TOCStructStruct& AOCStructStruct) {
+  TOCStructStruct& e = AOCStructStruct;
+  e.Clear();
+  e.OCCodeLine = ACodeLine;
+  e.ObjectiveCCodeLines.Add(ACodeLine);
+
+  const std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  if (t.empty()) return;
+
+  const int semicolon = Pos(";", t);
+  const int open = Pos("{", t);
+  const int close = Pos("}", t);
+  e.StructHasEnd = semicolon > 0;
+  if (e.StructHasEnd) {
+    e.StructTypeName = Trim(Copy(t, close + 1, semicolon - close - 1));
+    e.StructValueList.Add(Copy(t, open + 1, close - open - 1));
+  } else if (open > 0 && !Trim(Copy(t, open + 1)).empty()) {
+    e.StructValueList.Add(Copy(t, open + 1));
+  }
+}
+
+void TOCStructStruct::Clear() {
+  TOCCodeLineElementStruct::Clear();
+  StructTypeName.clear();
+  StructValueList.Clear();
+  OCCodeLineElementStructList.clear();
+}
+
+void TOCStructStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCStruct(ACodeLine, *this); }
+
+void TOCStructStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
+  TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
+  const LineList& lines = AObjectiveCCodeLines;
+  ExtractOCStruct(lines.Empty() ? std::string() : lines[0], *this);
+
+  for (int i = 1; i < lines.Count(); ++i) {
+    const std::string code = RemoveNoteOnly(lines[i]);
+    if (!Contains(code, "}")) {
+      StructValueList.Add(lines[i]);
+      continue;
+    }
+    std::string name = Trim(Copy(code, 1, Pos(";", code) - 1));
+    if (const int brace = Pos("}", name); brace > 0) name = Trim(Copy(name, brace + 1));
+    StructTypeName = name;
+  }
+
+  for (const auto& line : StructValueList) {
+    auto member = std::make_unique<TOCVariableStruct>();
+    member->ParseOCCodeLine(line);
+    OCCodeLineElementStructList.push_back(std::move(member));
+  }
+}
+
+LineList& TOCStructStruct::GenerateODCodeLines() {
+  if (!ODCodeLine.empty() || StructValueList.Empty()) return ODCodeLines;
+  ODCodeLines.Clear();
+  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+
+  const std::string& n = StructTypeName;
+  ODCodeLines.Add(n + "=record");
+  for (const auto& member : OCCodeLineElementStructList) {
+    const LineList& memberLines = member->GenerateODCodeLines();
+    if (!memberLines.Empty()) ODCodeLines.Add(Const_Tab_Char + memberLines[memberLines.Count() - 1]);
+  }
+  ODCodeLines.Add("end;");
+  ODCodeLines.Add("P" + n + "=^" + n + ";");
+  ODCodeLines.Add(n + "Array=array of " + n + ";");
+  ODCodeLines.Add("P" + n + "Array=^" + n + "Array;");
+  for (int i = 0; i < 4; ++i) ODCodeLines.Add("");
+
+  ODCodeLine = ODCodeLines.CommaText();
+  return ODCodeLines;
+}
+
+}  // namespace korvane

@@ -1,0 +1,34 @@
+// A C struct ("typedef struct", "struct "): a Pascal record with one field
+// per member, plus its pointer, dynamic array and array-pointer types.
+#pragma once
+
+#include <string>
+
+#include "elements/ElementBase.h"
+
+namespace korvane {
+
+class TOCStructStruct : public TOCCodeLineElementStruct {
+ public:
+  using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
+
+  // Empties the name, the member lines and the member elements; StructHasEnd
+  // and the line lists stay.
+  void Clear() override;
+  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  // Reads the name from the closing line and makes one member element per
+  // member line.
+  void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
+  LineList& GenerateODCodeLines() override;
+
+  std::string StructTypeName;
+  LineList StructValueList;  // member lines as written
+  ElementList OCCodeLineElementStructList;  // one TOCVariableStruct per member line
+  bool StructHasEnd = false;
+};
+
+// Reads one line: the one-line form, or the head line of a block (only a
+// member written after its "{").
+void ExtractOCStruct(const std::string& ACodeLine, TOCStructStruct& AOCStructStruct);
+
+}  // namespace korvane

@@ -1,0 +1,27 @@
+// A one-line typedef that is neither an enumeration nor a struct: a Pascal
+// type alias, or a block type declared ahead of it.
+#pragma once
+
+#include <string>
+
+#include "elements/ElementBase.h"
+
+namespace korvane {
+
+class TOCTypedefStruct : public TOCCodeLineElementStruct {
+ public:
+  using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
+
+  void Clear() override;
+  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  // The first item is "//" + the header line, CR LF, and the line's comment:
+  // written out it becomes two lines.
+  LineList& GenerateODCodeLines() override;
+
+  std::string SourceDataType;  // the aliased type, as gathered (not translated)
+  std::string DestDataType;    // the new type name
+};
+
+void ExtractOCTypedef(const std::string& ACodeLine, TOCTypedefStruct& AOCTypedefStruct);
+
+}  // namespace korvane

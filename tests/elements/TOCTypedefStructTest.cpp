@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "elements/TOCTypedefStruct.h"
+#include "lineservices/ConversionState.h"
+
+namespace korvane {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TypedefTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ConversionState().Reset(); }
+};
+
+TEST_F(TypedefTest, WorkedExamples) {
+  struct Case {
+    std::string line;
+    Lines generated;
+    Lines preDeclarations;
+  };
+  const Case cases[] = {
+      {"typedef NSInteger Level;",
+       {"//typedef NSInteger Level;\r\n", "//typedef NSInteger Level;", "Level=NSInteger;"},
+       {}},
+      {"typedef int Count; // items",
+       {"//typedef int Count; // items\r\n// items", "//typedef int Count; // items", "Count=int;"},
+       {}},
+      {"typedef Level *LevelRef;",
+       {"//typedef Level *LevelRef;\r\n", "//typedef Level *LevelRef;", "LevelRef=Level*;"},
+       {}},
+      {"typedef void (^Done)(BOOL ok);",
+       {"//typedef void (^Done)(BOOL ok);\r\n", "//typedef void (^Done)(BOOL ok);"},
+       {"TDoneEvent=procedure (ok:Boolean) of object;"}},
+      {"typedef void(^Done)(BOOL ok);",
+       {"//typedef void(^Done)(BOOL ok);\r\n", "//typedef void(^Done)(BOOL ok);"},
+       {"TDoneEvent=procedure (ok:Boolean) of object;"}},
+      {"typedef BOOL (^Check)(int v);",
+       {"//typedef BOOL (^Check)(int v);\r\n", "//typedef BOOL (^Check)(int v);"},
+       {"TCheckEvent=function (v:Integer):Boolean of object;"}},
+      {"typedef id Handle;", {"//typedef id Handle;\r\n", "//typedef id Handle;", "Handle=id;"}, {}},
+      {"typedef NS_OPTIONS(NSUInteger, Flags) {",
+       {"//typedef NS_OPTIONS(NSUInteger, Flags) {\r\n", "//typedef NS_OPTIONS(NSUInteger, Flags) {"},
+       {}},
+      {"typedef void (*Handler)(int code);", {}, {}},
+      {"typedef Level;", {}, {}},
+  };
+  for (const auto& c : cases) {
+    TOCTypedefStruct t;
+    t.ParseOCCodeLine(c.line);
+    EXPECT_EQ(t.GenerateODCodeLines().Lines(), c.generated) << c.line;
+    EXPECT_EQ(t.PreDatatypeDeclareStringList.Lines(), c.preDeclarations) << c.line;
+  }
+}
+
+TEST_F(TypedefTest, FirstItemWrittenAsTwoLines) {
+  TOCTypedefStruct t;
+  t.ParseOCCodeLine("typedef int Count; // items");
+  EXPECT_EQ(t.GenerateODCodeLines().Text(),
+            "//typedef int Count; // items\r\n// items\r\n//typedef int Count; // items\r\nCount=int;\r\n");
+}
+
+TEST_F(TypedefTest, GeneratesOnce) {
+  TOCTypedefStruct t;
+  t.ParseOCCodeLine("typedef NSInteger Level;");
+  const Lines first = t.GenerateODCodeLines().Lines();
+  EXPECT_EQ(t.GenerateODCodeLines().Lines(), first);
+  EXPECT_EQ(t.SourceDataType, "NSInteger");
+  EXPECT_EQ(t.DestDataType, "Level");
+}
+
+}  // namespace
+}  // namespace korvane
