@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/ConversionState.h"
@@ -21,25 +23,30 @@ bool IsExportMacroWord(std::string_view AWord) {
   });
 }
 
-// Drops AWord from the front of AText when it stands there as a whole word.
-bool SetAsideWord(std::string& AText, std::string_view AWord, bool AMacro) {
+// The first word of AText and the trimmed text after it.
+std::pair<std::string, std::string> SplitFirstWord(const std::string& AText) {
   const int space = Pos(" ", AText);
-  const std::string first = space > 0 ? Copy(AText, 1, space - 1) : AText;
-  if (AMacro ? !IsExportMacroWord(first) : first != AWord) return false;
-  AText = space > 0 ? Trim(Copy(AText, space + 1)) : "";
-  return true;
+  if (space == 0) return {AText, ""};
+  return {Copy(AText, 1, space - 1), Trim(Copy(AText, space + 1))};
 }
 
 // The type written before "const " ("NSString *" in `NSString * const Key;`)
 // once a leading "extern" and an export macro word are set aside; empty when
 // nothing but those stands there. AExternal tells whether either was there.
-std::string TypeBeforeConst(std::string ABefore, bool& AExternal) {
-  const bool externWord = SetAsideWord(ABefore, "extern", false);
-  const bool macroWord = SetAsideWord(ABefore, {}, true);
-  AExternal = externWord || macroWord;
+std::string TypeBeforeConst(const std::string& ABefore, bool& AExternal) {
+  auto [word, rest] = SplitFirstWord(ABefore);
+  AExternal = false;
+  if (word == "extern") {
+    AExternal = true;
+    std::tie(word, rest) = SplitFirstWord(rest);
+  }
+  if (IsExportMacroWord(word)) {
+    AExternal = true;
+    std::tie(word, rest) = SplitFirstWord(rest);
+  }
   // A storage class there ("static const int X") means the type follows "const ".
-  if (StartsWith(ABefore + " ", "static ")) return "";
-  return ABefore;
+  if (word.empty() || word == "static") return "";
+  return rest.empty() ? word : word + " " + rest;
 }
 
 }  // namespace

@@ -19,7 +19,12 @@ void GetDataType(std::string& ATrimedCodeLine, std::string& ADataType,
       ADataType += '*';
       line = Trim(Copy(line, 2));
     } else if (line[0] == '<' || Contains(ADataType, "<")) {
-      const int k = Pos(">", line);
+      // A type whose angle brackets are already closed, such as the
+      // "id<NSCopying>" of "(id<NSCopying>)key:(id<Other>)b", takes nothing
+      // from the line: its ">" is not the one further on.
+      const bool closed = line[0] != '<' && ADataType.rfind('>') != std::string::npos &&
+                          ADataType.rfind('>') > ADataType.rfind('<');
+      const int k = closed ? 0 : Pos(">", line);
       ADataType += Copy(line, 1, k);
       ADataType = AnsiReplaceStr(AnsiReplaceStr(ADataType, "<", "{"), ">", "}");
       // Without a ">" the line would never shrink: the rest belongs to the type.

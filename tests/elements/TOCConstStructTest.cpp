@@ -55,6 +55,8 @@ TEST_F(ConstTest, DeclarationsAndAccessors) {
       {"UIKIT_EXTERN CGFloat const ModeWidth; // points", "extern", "CGFloat", "ModeWidth",
        "function ModeWidth:CGFloat;// points",
        "CGFloat"},
+      {"extern NSString *const ModeKey;", "extern", "NSString*", "ModeKey", "function ModeKey:NSString;",
+       "NSString"},
       {"extern NSString* const ModeKey;", "extern", "NSString*", "ModeKey", "function ModeKey:NSString;",
        "NSString"},
       {"extern unsigned int const ModeBits;", "extern", "unsigned int", "ModeBits",

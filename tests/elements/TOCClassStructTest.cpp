@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "GuidMask.h"
+#include "elements/TOCClassStruct.h"
+#include "elements/TOCProcedureStruct.h"
+#include "elements/TOCVariableStruct.h"
+#include "lineservices/ConversionState.h"
+
+namespace korvane {
+namespace {
+
+using Lines = std::vector<std::string>;
+using testing::Guids;
+using testing::MaskGuids;
+
+class InterfaceTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ConversionState().Reset(); }
+};
+
+TEST_F(InterfaceTest, ReadsHeadLine) {
+  struct Case {
+    std::string line;
+    std::string name;
+    std::string parent;
+    std::string protocols;
+    bool privateMember;
+    bool hasEnd;
+  };
+  const Case cases[] = {
+      {"@interface Foo : NSObject <Bar, Baz>", "Foo", "NSObject", "<Bar, Baz>", false, false},
+      {"@interface Foo : NSObject<NSCopying> {", "Foo", "NSObject", "<NSCopying>", true, false},
+      {"@interface Foo : NSObject // note", "Foo", "NSObject", "", false, false},
+      {"@interface Foo (Extras)", "Foo", "", "Extras", false, false},
+      {"@interface Foo ()", "Foo", "", "", false, false},
+      {"@interface Foo () {", "Foo", "", "", true, false},
+      {"@interface Foo : NSObject;", "Foo", "NSObject", "", false, true},
+      {"@interface View : UIView API_AVAILABLE(ios(10.0))", "View", "UIView API_AVAILABLE", "", false, false},
+      {"@interface Foo", "", "", "", false, false},
+  };
+  for (const auto& c : cases) {
+    TOCClassNameStruct head;
+    head.ParseOCCodeLine(c.line);
+    EXPECT_EQ(head._ClassName, c.name) << c.line;
+    EXPECT_EQ(head.ClassParentClassName, c.parent) << c.line;
+    EXPECT_EQ(head.ClassParentProtocols, c.protocols) << c.line;
+    EXPECT_EQ(head.ClassHasPrivateMember, c.privateMember) << c.line;
+    EXPECT_EQ(head.ClassHasEnd, c.hasEnd) << c.line;
+  }
+}
+
+TEST_F(InterfaceTest, GeneratesInstanceAndClassInterfacesAndImportClass) {
+  TOCClassStruct element;
+  LineList block = LineList::InputLines(
+      {"@interface Foo : NSObject <Bar>", "- (void)start;", "+ (instancetype)shared;", "@property (nonatomic) int count;", "@end"});
+  element.ParseObjectiveCCodeLines(block);
+  ASSERT_EQ(element.OCCodeLineElementStructList.size(), 3u);
+  const LineList& lines = element.GenerateODCodeLines();
+  EXPECT_EQ(MaskGuids(lines),
+            (Lines{"//@interface Foo : NSObject <Bar>", "Foo=interface(NSObject)//<Bar>", "['{GUID}']",
+                   "\t//- (void)start;", "\tprocedure start;cdecl;", "\t", "\t//@property (nonatomic) int count;",
+                   "\tfunction count:Integer;cdecl;", "\tprocedure setCount(count:Integer);cdecl;", "end;", "",
+                   "FooClass=interface(NSObjectClass)//<Bar>", "['{GUID}']", "\t//+ (instancetype)shared;",
+                   "\tfunction shared:Foo;cdecl;", "\t", "end;", "", "TFoo=class(TOCGenericImport<FooClass,Foo>)",
+                   "end;", "", "", "", ""}));
+  const Lines guids = Guids(lines);
+  ASSERT_EQ(guids.size(), 2u);
+  EXPECT_NE(guids[0], guids[1]);
+  EXPECT_EQ(Guids(element.GenerateODCodeLines()), guids);
+  EXPECT_EQ(element.GenerateODCodeLines().Count(), lines.Count());
+  EXPECT_EQ(element.GetImple(), "function Foo_FakeLoader : Foo; cdecl; external {$I OrvikMapDylibName.inc} name 'OBJC_CLASS_$_Foo';");
+}
+
+TEST_F(InterfaceTest, ClassMethodIsAskedForItsLinesOnlyOnce) {
+  TOCClassStruct element;
+  LineList block = LineList::InputLines({"@interface Foo : NSObject", "+ (void)reset;", "@end"});
+  element.ParseObjectiveCCodeLines(block);
+  element.GenerateODCodeLines();
+  auto* method = dynamic_cast<TOCProcedureStruct*>(element.OCCodeLineElementStructList[0].get());
+  ASSERT_NE(method, nullptr);
+  EXPECT_EQ(method->ODCodeLines.Lines(), (Lines{"//+ (void)reset;", "procedure reset;cdecl;", ""}));
+}
+
+TEST_F(InterfaceTest, HeadNoteCategoryAndForwardDeclaration) {
+  struct Case {
+    std::string head;
+    std::string instanceLine;
+    std::string classLine;
+  };
+  const Case cases[] = {
+      {"@interface Foo : NSObject // note", "Foo=interface(NSObject)//// note", "FooClass=interface(NSObjectClass)//"},
+      {"@interface Foo (Extras)", "Foo=interface()//Extras", "FooClass=interface(Class)//Extras"},
+  };
+  for (const auto& c : cases) {
+    TOCClassStruct element;
+    LineList block = LineList::InputLines({c.head, "@end"});
+    element.ParseObjectiveCCodeLines(block);
+    const LineList& lines = element.GenerateODCodeLines();
+    EXPECT_EQ(lines[1], c.instanceLine);
+    EXPECT_EQ(lines[5], c.classLine);
+  }
+
+  TOCClassStruct forward;
+  LineList head = LineList::InputLines({"  @interface Foo : NSObject;"});
+  forward.ParseObjectiveCCodeLines(head);
+  EXPECT_EQ(forward.GenerateODCodeLines().Lines(), Lines{"//  @interface Foo : NSObject;"});
+  EXPECT_EQ(forward.GetImple(), "");
+
+  TOCClassStruct nameless;
+  LineList bad = LineList::InputLines({"@interface Foo", "- (void)a;", "@end"});
+  nameless.ParseObjectiveCCodeLines(bad);
+  EXPECT_TRUE(nameless.GenerateODCodeLines().Empty());
+  EXPECT_EQ(nameless.GetImple(), "function _FakeLoader : ; cdecl; external {$I OrvikMapDylibName.inc} name 'OBJC_CLASS_$_';");
+}
+
+TEST_F(InterfaceTest, InstanceVariablesBecomeCommentLines) {
+  TOCClassStruct element;
+  LineList block = LineList::InputLines({"@interface Foo : NSObject {", "    NSString *_name;", "    // counted",
+                                         "    int _count; // total", "}", "- (void)go;", "@end"});
+  element.ParseObjectiveCCodeLines(block);
+  ASSERT_EQ(element.OCCodeLineElementStructList.size(), 4u);
+  EXPECT_NE(dynamic_cast<TOCVariableStruct*>(element.OCCodeLineElementStructList[1].get()), nullptr);
+  const Lines lines = MaskGuids(element.GenerateODCodeLines());
+  EXPECT_EQ(Lines(lines.begin() + 3, lines.begin() + 9),
+            (Lines{"\t//\"    //NSString *_name;\",_name:NSString;", "\t//",
+                   "\t//\"    //int _count; // total\",\"_count:Integer;// total\"", "\t//- (void)go;",
+                   "\tprocedure go;cdecl;", "\t"}));
+}
+
+TEST_F(InterfaceTest, BlockCommentsAndMultiLineMethodsAreGathered) {
+  TOCClassStruct element;
+  LineList block = LineList::InputLines({"@interface Foo : NSObject", "/**", " * \xE8\xAF\xB4\xE6\x98\x8E", " */",
+                                         "- (void)setObject:(id)obj", "           forKey:(NSString *)key;", "@end"});
+  element.ParseObjectiveCCodeLines(block);
+  ASSERT_EQ(element.OCCodeLineElementStructList.size(), 2u);
+  EXPECT_EQ(element.OCCodeLineElementStructList[0]->GenerateODCodeLines().Lines(),
+            (Lines{"//{*", "// * \xE8\xAF\xB4\xE6\x98\x8E", "// }"}));
+  const LineList& method = element.OCCodeLineElementStructList[1]->GenerateODCodeLines();
+  EXPECT_EQ(method[3], "[MethodName('setObject:forKey:')]");
+  EXPECT_EQ(method[4], "procedure setObjectforKey(obj:id;key:NSString);cdecl;");
+}
+
+TEST_F(InterfaceTest, InputLinesReadPastTheEndAsEmptyLines) {
+  // Neither the method nor the instance variables are closed: the walk takes
+  // one empty line past the end of the input and stops.
+  TOCClassStruct methodOpen;
+  LineList open = LineList::InputLines({"@interface Foo : NSObject", "- (void)go"});
+  methodOpen.ParseObjectiveCCodeLines(open);
+  ASSERT_EQ(methodOpen.OCCodeLineElementStructList.size(), 1u);
+  EXPECT_EQ(methodOpen.OCCodeLineElementStructList[0]->ObjectiveCCodeLines.Lines(),
+            (Lines{"- (void)go", "", " - (void)go "}));
+
+  TOCClassStruct variablesOpen;
+  LineList ivars = LineList::InputLines({"@interface Foo : NSObject {", "int a;"});
+  variablesOpen.ParseObjectiveCCodeLines(ivars);
+  EXPECT_EQ(variablesOpen.OCCodeLineElementStructList.size(), 2u);
+}
+
+TEST_F(InterfaceTest, BlockGatheredByTheEngineRaisesPastItsEnd) {
+  TOCClassStruct element;
+  LineList block{"@interface Foo : NSObject", "/*", "@end"};
+  EXPECT_THROW(element.ParseObjectiveCCodeLines(block), EListError);
+  LineList method{"@interface Foo : NSObject", "- (void)go", "@end"};
+  try {
+    element.ParseObjectiveCCodeLines(method);
+    FAIL() << "no error";
+  } catch (const EListError& error) {
+    EXPECT_STREQ(error.what(), "List index out of bounds (3)");
+  }
+}
+
+TEST_F(InterfaceTest, MembersOfEveryBlockCollectUnderTheLastHead) {
+  TOCClassStruct element;
+  LineList block = LineList::InputLines(
+      {"@interface A : NSObject", "- (void)a;", "@end", "@interface B : NSObject", "- (void)b;", "@end"});
+  element.ParseObjectiveCCodeLines(block);
+  EXPECT_EQ(element.OCClassNameStruct._ClassName, "B");
+  EXPECT_EQ(element.OCCodeLineElementStructList.size(), 2u);
+}
+
+}  // namespace
+}  // namespace korvane

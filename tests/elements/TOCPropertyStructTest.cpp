@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "elements/TOCClassStruct.h"
+#include "elements/TOCPropertyStruct.h"
+#include "lineservices/ConversionState.h"
+
+namespace korvane {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class PropertyTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ConversionState().Reset(); }
+};
+
+TEST_F(PropertyTest, ParsesTypeNameAndAttributes) {
+  struct Case {
+    std::string line;
+    std::string type;
+    std::string name;
+    std::string getter;
+    std::string setter;
+    bool readOnly;
+  };
+  const Case cases[] = {
+      {"@property (nonatomic, copy) NSString *title;", "NSString*", "title", "", "", false},
+      {"@property (nonatomic, getter=isEnabled) BOOL enabled;", "BOOL", "enabled", "isEnabled", "", false},
+      {"@property (nonatomic, setter=setOn:) BOOL on;", "BOOL", "on", "", "setOn", false},
+      {"@property (nonatomic, setter=turnOn) BOOL on;", "BOOL", "on", "", "turnOn", false},
+      {"@property (nonatomic, getter = isOn) BOOL on;", "BOOL", "on", "", "", false},
+      {"@property (nonatomic, readonly) NSUInteger count;", "NSUInteger", "count", "", "", true},
+      {"@property (nonatomic, weak) id<UITableViewDelegate> delegate;", "id{UITableViewDelegate}", "delegate", "", "",
+       false},
+      {"@property (nonatomic, weak) IBOutlet UILabel *label;", "UILabel*", "label", "", "", false},
+      {"@property (nonatomic, copy) NSArray<NSString *> *names;", "NSArray{NSString*}*", "names", "", "", false},
+      {"@property (nonatomic) TMyEvent handler;", "TMyEvent", "My", "", "", false},
+      {"@property NSString *name", "NSString*", "", "", "", false},
+  };
+  for (const auto& c : cases) {
+    TOCPropertyStruct property;
+    property.ParseOCCodeLine(c.line);
+    EXPECT_EQ(property.PropertyDataType, c.type) << c.line;
+    EXPECT_EQ(property.PropertyName, c.name) << c.line;
+    EXPECT_EQ(property.GetterFunctionName, c.getter) << c.line;
+    EXPECT_EQ(property.SetterFunctionName, c.setter) << c.line;
+    EXPECT_EQ(property.PropertyIsReadOnly, c.readOnly) << c.line;
+  }
+}
+
+TEST_F(PropertyTest, GeneratesGetterAndSetter) {
+  struct Case {
+    std::string line;
+    Lines pascal;  // after the echo
+  };
+  const Case cases[] = {
+      {"@property (nonatomic, copy) NSString *title;",
+       {"function title:NSString;cdecl;", "procedure setTitle(title:NSString);cdecl;"}},
+      {"@property (nonatomic, getter=isEnabled) BOOL enabled;",
+       {"function isEnabled:Boolean;cdecl;", "procedure setEnabled(enabled:Boolean);cdecl;"}},
+      {"@property (nonatomic, readonly) NSUInteger count;",
+       {"function count:NSUInteger;cdecl;", "procedure setCount(count:NSUInteger);cdecl;"}},
+      {"@property (nonatomic) NSInteger type;",
+       {"[MethodName('type:')]", "function _type:NSInteger;cdecl;", "procedure setType(_type:NSInteger);cdecl;"}},
+      {"@property (nonatomic, getter=end) BOOL done;",
+       {"[MethodName('end:')]", "function _end:Boolean;cdecl;", "procedure setDone(done:Boolean);cdecl;"}},
+      {"@property (nonatomic) int level; // \xE7\xAD\x89\xE7\xBA\xA7",
+       {"function level:Integer;cdecl;// \xE7\xAD\x89\xE7\xBA\xA7",
+        "procedure setLevel(level:Integer);cdecl;// \xE7\xAD\x89\xE7\xBA\xA7"}},
+      // A name that starts outside ASCII is kept whole behind "set".
+      {"@property int \xE5\x80\xBC;", {"function \xE5\x80\xBC:Integer;cdecl;", "procedure set\xE5\x80\xBC(\xE5\x80\xBC:Integer);cdecl;"}},
+  };
+  for (const auto& c : cases) {
+    TOCPropertyStruct property;
+    property.ParseOCCodeLine(c.line);
+    Lines expected{"//" + c.line};
+    expected.insert(expected.end(), c.pascal.begin(), c.pascal.end());
+    EXPECT_EQ(property.GenerateODCodeLines().Lines(), expected) << c.line;
+    EXPECT_EQ(property.GenerateODCodeLines().Lines(), expected) << "generated once: " << c.line;
+  }
+}
+
+TEST_F(PropertyTest, WithoutNameGeneratesNothing) {
+  TOCPropertyStruct property;
+  property.ParseOCCodeLine("@property NSString *name");
+  EXPECT_TRUE(property.GenerateODCodeLines().Empty());
+}
+
+TEST_F(PropertyTest, BlockPropertyTakesItsNameFromTheBlockType) {
+  const std::string line = "@property (nonatomic, copy) void (^handler)(BOOL finished);";
+  TOCClassStruct owner;
+  TOCPropertyStruct property(&owner);
+  property.ParseOCCodeLine(line);
+  EXPECT_EQ(property.PropertyDataType, "ThandlerEvent");
+  EXPECT_EQ(property.PropertyName, "handler");
+  EXPECT_EQ(owner.PreDatatypeDeclareStringList.Lines(),
+            Lines{"ThandlerEvent=procedure (finished:Boolean) of object;"});
+  EXPECT_EQ(property.GenerateODCodeLines()[1], "function handler:ThandlerEvent;cdecl;");
+}
+
+TEST_F(PropertyTest, ProtocolFamilyIgnoresAccessorNamesAndCase) {
+  TOCPropertyStruct property;
+  property.ParseOCCodeLine("@property (nonatomic, getter=theDelegate) id delegate;");
+  EXPECT_EQ(property.GetDeclareEventDataType_Get(), "TOndelegate=function():id of object;");
+  EXPECT_EQ(property.GetDeclareEventDataType_Set(), "TOnsetdelegate=procedure(delegate:id) of object;");
+  EXPECT_EQ(property.GetDeclareEventMember_Get(), "Ondelegate:TOndelegate;");
+  EXPECT_EQ(property.GetDeclareEventMember_Set(), "Onsetdelegate:TOnsetdelegate;");
+  EXPECT_EQ(property.GetParamListStr_Set(), "delegate");
+  EXPECT_EQ(property.GetParamListStr_Get(), "");
+  property.OwnerName = "FooDelegate";
+  EXPECT_EQ(property.GetImple().Lines(),
+            (Lines{"procedure  TFooDelegate.setdelegate(delegate:id);", "begin", "\tif Assigned(Onsetdelegate) then",
+                   "\tbegin", "\t\tOnsetdelegate(delegate);", "\tend;", "end;", "",
+                   "function  TFooDelegate.delegate():id;", "begin", "\tif Assigned(Ondelegate) then", "\tbegin",
+                   "\t\tResult:=Ondelegate();", "\tend;", "end;"}));
+  EXPECT_EQ(property.GetImple().Count(), 15);
+}
+
+}  // namespace
+}  // namespace korvane

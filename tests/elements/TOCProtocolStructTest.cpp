@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "GuidMask.h"
+#include "elements/TOCProcedureStruct.h"
+#include "elements/TOCProtocolStruct.h"
+#include "lineservices/ConversionState.h"
+
+namespace korvane {
+namespace {
+
+using Lines = std::vector<std::string>;
+using testing::Guids;
+using testing::MaskGuids;
+
+class ProtocolTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ConversionState().Reset(); }
+};
+
+TEST_F(ProtocolTest, ReadsHeadLine) {
+  struct Case {
+    std::string line;
+    std::string name;
+    std::string adopted;
+    bool hasEnd;
+  };
+  const Case cases[] = {
+      {"@protocol Foo;", "Foo", "", true},
+      {"@protocol Foo, Bar;", "Foo, Bar", "", true},
+      {"@protocol Foo <Bar, NSObject>", "Foo", "Bar, NSObject", false},
+      {"@protocol Foo <Bar", "Foo", "Bar", false},
+      {"@protocol Foo // note", "Foo", "", false},
+      {"@protocol", "", "", false},
+  };
+  for (const auto& c : cases) {
+    TOCProtocolNameStruct head;
+    head.ParseOCCodeLine(c.line);
+    EXPECT_EQ(head.ProtocolName, c.name) << c.line;
+    EXPECT_EQ(head.ProtocolImpleClassName, c.adopted) << c.line;
+    EXPECT_EQ(head.ProtocolHasEnd, c.hasEnd) << c.line;
+    EXPECT_FALSE(head.ProtocolHasPrivateMember);
+  }
+}
+
+TEST_F(ProtocolTest, GeneratesInterfaceEventsAndImplementingClass) {
+  TOCProtocolStruct element;
+  LineList block = LineList::InputLines({"@protocol FooDelegate <NSObject> // note", "- (void)didFinish:(BOOL)finished;",
+                                         "@optional", "@property (nonatomic) int level;", "@end"});
+  element.ParseObjectiveCCodeLines(block);
+  ASSERT_EQ(element.OCCodeLineElementStructList.size(), 3u);
+  const LineList& lines = element.GenerateODCodeLines();
+  const Lines members{"\t//- (void)didFinish:(BOOL)finished;", "\tprocedure didFinish(finished:Boolean);cdecl;", "\t"};
+  const Lines others{"\t////@optional", "\t//@property (nonatomic) int level;", "\tfunction level:Integer;cdecl;",
+                     "\tprocedure setLevel(level:Integer);cdecl;"};
+  Lines expected{"//@protocol FooDelegate <NSObject> // note", "FooDelegate=interface(IObjectiveC)// note",
+                 "\t['{GUID}']"};
+  expected.insert(expected.end(), members.begin(), members.end());
+  expected.insert(expected.end(), others.begin(), others.end());
+  for (const std::string line :
+       {"end;", "", "TOndidFinish=procedure(finished:Boolean) of object;", "TOnlevel=function():Integer of object;",
+        "TOnsetlevel=procedure(level:Integer) of object;", "", "TFooDelegate=class(TOCLocal,FooDelegate)// note",
+        "public", "\tconstructor Create;", "\tdestructor Destroy;override;", "public", "\tOndidFinish:TOndidFinish;",
+        "\tOnlevel:TOnlevel;", "\tOnsetlevel:TOnsetlevel;", ""}) {
+    expected.push_back(line);
+  }
+  // Asked again, the method's lines end with one more empty line.
+  expected.insert(expected.end(), members.begin(), members.end());
+  expected.push_back("\t");
+  expected.insert(expected.end(), others.begin(), others.end());
+  for (const std::string line : {"end;", "", "", "", "", ""}) expected.push_back(line);
+  EXPECT_EQ(MaskGuids(lines), expected);
+
+  const Lines guids = Guids(lines);
+  ASSERT_EQ(guids.size(), 1u);
+  EXPECT_EQ(Guids(element.GenerateODCodeLines()), guids);
+  EXPECT_EQ(element.GenerateODCodeLines().Count(), static_cast<int>(expected.size()));
+}
+
+TEST_F(ProtocolTest, ImpleHoldsConstructorDestructorAndForwardingBodies) {
+  TOCProtocolStruct element;
+  LineList block = LineList::InputLines({"@protocol FooDelegate <NSObject>", "- (void)didFinish:(BOOL)finished;",
+                                         "@optional", "@property (nonatomic) int level;", "@end"});
+  element.ParseObjectiveCCodeLines(block);
+  const Lines imple = element.GetImple().Lines();
+  const Lines head{"{ TFooDelegate }", "", "constructor TFooDelegate.Create;", "begin", "\tInherited Create;", "end;",
+                   "", "destructor TFooDelegate.Destroy;", "begin", "\tInherited;", "end;", ""};
+  ASSERT_EQ(imple.size(), head.size() + 7 + 1 + 15 + 1 + 1);
+  EXPECT_EQ(Lines(imple.begin(), imple.begin() + 12), head);
+  EXPECT_EQ(imple[12], "procedure  TFooDelegate.didFinish(finished:Boolean);");
+  EXPECT_EQ(imple[16], "\t\tOndidFinish(finished);");
+  EXPECT_EQ(imple[19], "");
+  EXPECT_EQ(imple[20], "procedure  TFooDelegate.setlevel(level:Integer);");
+  EXPECT_EQ(Lines(imple.end() - 3, imple.end()), (Lines{"end;", "", ""}));
+  EXPECT_EQ(element.GetImple().Lines(), imple);
+}
+
+TEST_F(ProtocolTest, ForwardDeclarationIsOneCommentLine) {
+  TOCProtocolStruct element;
+  LineList block = LineList::InputLines({"@protocol Foo, Bar;"});
+  element.ParseObjectiveCCodeLines(block);
+  EXPECT_EQ(element.GenerateODCodeLines().Lines(), Lines{"//@protocol Foo, Bar;"});
+  EXPECT_TRUE(element.GetImple().Empty());
+}
+
+TEST_F(ProtocolTest, MembersHaveNoOwner) {
+  TOCProtocolStruct element;
+  LineList block = LineList::InputLines(
+      {"@protocol P", "+ (instancetype)make;", "- (void)run:(void (^)(BOOL ok))done;", "@end"});
+  element.ParseObjectiveCCodeLines(block);
+  ASSERT_EQ(element.OCCodeLineElementStructList.size(), 2u);
+  EXPECT_EQ(element.OCCodeLineElementStructList[0]->Owner, nullptr);
+  EXPECT_EQ(element.OCCodeLineElementStructList[0]->GenerateODCodeLines()[1], "function make:instancetype;cdecl;");
+  // The block type is declared on the method itself, which the unit never emits.
+  EXPECT_TRUE(element.PreDatatypeDeclareStringList.Empty());
+  EXPECT_EQ(element.OCCodeLineElementStructList[1]->PreDatatypeDeclareStringList.Count(), 1);
+}
+
+TEST_F(ProtocolTest, BlockGatheredByTheEngineRaisesPastItsEnd) {
+  TOCProtocolStruct element;
+  LineList block{"@protocol P", "- (void)go", "@end"};
+  EXPECT_THROW(element.ParseObjectiveCCodeLines(block), EListError);
+  LineList input = LineList::InputLines({"@protocol P", "- (void)go", "@end"});
+  EXPECT_NO_THROW(element.ParseObjectiveCCodeLines(input));
+}
+
+}  // namespace
+}  // namespace korvane
