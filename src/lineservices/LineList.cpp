@@ -27,6 +27,14 @@ LineList& LineList::operator=(const LineList& other) {
   return *this;
 }
 
+LineList& LineList::operator=(LineList&& other) noexcept {
+  if (this == &other) return *this;
+  lines_ = std::move(other.lines_);
+  index_ = std::move(other.index_);
+  other.lines_.clear();
+  return *this;
+}
+
 const std::string& LineList::operator[](int index) const {
   if (index >= 0 && index < Count()) return lines_[static_cast<std::size_t>(index)];
   if (pastEnd_ == PastEnd::EmptyLine) {
