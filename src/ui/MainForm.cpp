@@ -539,7 +539,8 @@ void TfrmMain::btnSaveToFileClick() {
   const BatchResult result = ConvertHeadersToUnits(headers, settings, batch);
   progress.setValue(count);
 
-  QString status = QString("%1 units written").arg(result.UnitsWritten);
+  QString status = QString(result.UnitsWritten == 1 ? "%1 unit written" : "%1 units written")
+                       .arg(result.UnitsWritten);
   if (result.IncludeFileWritten) status += ", include file " + edtStaticLibFileName->text();
   if (result.Failures > 0) {
     ShowError(ToQt(batch.Failure()));
