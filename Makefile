@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build test demo clean
+.PHONY: all deps configure build test demo gui clean
 
 all: build
 
@@ -21,6 +21,11 @@ test: build
 
 demo: build
 	@scripts/demo $(BUILD_DIR)
+
+# Opens the desktop window; it keeps its file list in the working directory.
+gui: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target korvane
+	@$(BUILD_DIR)/src/ui/korvane
 
 clean:
 	@rm -rf $(BUILD_DIR) build-*

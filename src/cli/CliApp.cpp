@@ -10,6 +10,7 @@
 
 #include "cli/ModeConversion.h"
 #include "cli/Modes.h"
+#include "cli/WriteMode.h"
 #include "frontend/InputText.h"
 
 namespace korvane::cli {
@@ -27,6 +28,8 @@ struct Options {
   std::optional<std::string> unitNameSuffix;
   std::optional<std::string> staticLibraryName;
   std::vector<std::string> files;
+  bool write = false;
+  std::optional<std::string> outDir;
 };
 
 std::string ModeNames() {
@@ -48,6 +51,10 @@ void DescribeOptions(CLI::App& app, Options& options) {
   app.add_option("--prefix", options.unitNamePrefix, "Unit-name prefix (unit mode)");
   app.add_option("--suffix", options.unitNameSuffix, "Unit-name suffix (unit mode)");
   app.add_option("--lib", options.staticLibraryName, "Static-library text (unit mode)");
+  app.add_flag("--write", options.write,
+               "Write a unit file next to each FILE (or into --out-dir) and the framework's "
+               "include file next to the first, as the window's \"Convert To Unit File\" does");
+  app.add_option("--out-dir", options.outDir, "Folder for the files --write writes");
   app.add_option("FILE", options.files, "Header files; '-' or none reads standard input");
   app.set_version_flag("--version", std::string(kProgram) + " " + KORVANE_VERSION);
 }
@@ -90,6 +97,21 @@ int Run(int argc, char** argv, std::istream& AIn, std::ostream& AOut, std::ostre
   } catch (const CLI::ParseError& error) {
     const int status = app.exit(error, AOut, AErr);
     return status == static_cast<int>(CLI::ExitCodes::Success) ? ExitSuccess : ExitUsageError;
+  }
+
+  if (options.write) {
+    if (app.count("--mode") > 0 || options.unitName) {
+      AErr << kProgram << ": --write names each unit from its header; --mode and --unit-name "
+           << "do not apply\n";
+      return ExitUsageError;
+    }
+    return RunWriteMode({options.files, options.unitNamePrefix, options.unitNameSuffix,
+                         options.staticLibraryName, options.outDir},
+                        AOut, AErr);
+  }
+  if (options.outDir) {
+    AErr << kProgram << ": --out-dir goes with --write\n";
+    return ExitUsageError;
   }
 
   const Mode* mode = FindMode(options.mode);

@@ -1,35 +1,8 @@
 #include "cli/ModeConversion.h"
 
-#include "headerconversion/TOCHeaderFile.h"
+#include "frontend/DeclarationConversion.h"
 
 namespace korvane::cli {
-
-namespace {
-
-LineList ConvertWholeHeader(const LineList& AInput) {
-  TOCHeaderFile header;
-  header.ParseObjectiveCCodeLines(AInput);
-  return header.GenerateODCodeLines();
-}
-
-LineList ConvertWholeInput(ElementFactory ANewElement, LineList& AInput) {
-  const auto element = ANewElement();
-  element->ParseObjectiveCCodeLines(AInput);
-  return element->GenerateODCodeLines();
-}
-
-LineList ConvertPerLine(ElementFactory ANewElement, const LineList& AInput) {
-  LineList output;
-  for (const std::string& line : AInput) {
-    const auto element = ANewElement();
-    element->ParseOCCodeLine(line);
-    output.AddStrings(element->PreDatatypeDeclareStringList);
-    output.AddStrings(element->GenerateODCodeLines());
-  }
-  return output;
-}
-
-}  // namespace
 
 LineList ConvertWithMode(const Mode& AMode, LineList& AInput, const ConversionRequest& ARequest) {
   switch (AMode.kind) {
@@ -38,7 +11,7 @@ LineList ConvertWithMode(const Mode& AMode, LineList& AInput, const ConversionRe
     case ModeKind::WholeInputElement:
       return ConvertWholeInput(AMode.newElement, AInput);
     case ModeKind::PerLineElement:
-      return ConvertPerLine(AMode.newElement, AInput);
+      return ConvertEachLine(AMode.newElement, AInput);
     case ModeKind::Unit:
       return AMode.convertUnit(AInput, ARequest);
   }

@@ -1,0 +1,11 @@
+// The window's entry: creates the main window and runs the event loop.
+#include <QApplication>
+
+#include "ui/MainForm.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  korvane::TfrmMain frmMain;
+  frmMain.show();
+  return application.exec();
+}

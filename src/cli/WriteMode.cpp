@@ -1,0 +1,84 @@
+#include "cli/WriteMode.h"
+
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+#include "cli/CliApp.h"
+#include "frontend/BatchConversion.h"
+#include "frontend/UnitNaming.h"
+
+namespace korvane::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CliBatch : public BatchFrontEnd {
+ public:
+  CliBatch(std::ostream& AOut, std::ostream& AErr) : out_(AOut), err_(AErr) {}
+
+  void UnitWritten(const fs::path& AUnitPath, const LineList&) override {
+    out_ << AUnitPath.string() << "\n";
+  }
+  void IncludeFileWritten(const fs::path& APath) override { out_ << APath.string() << "\n"; }
+  bool Failed(const fs::path&, const std::string& AReason) override {
+    err_ << "korvane-cli: " << AReason << "\n";
+    return true;
+  }
+
+ private:
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+// The window's settings after choosing the headers: the library settings
+// come from the first header's framework, unless a library text is given.
+BatchSettings SettingsFor(const WriteOptions& AOptions) {
+  const UnitSettings defaults = DefaultUnitSettings();
+  BatchSettings settings;
+  settings.UnitNamePrefix = AOptions.unitNamePrefix.value_or(defaults.prefix);
+  settings.UnitNameSuffix = AOptions.unitNameSuffix.value_or(defaults.suffix);
+  settings.StaticLibPath = defaults.staticLibName;
+  if (AOptions.staticLibraryName) {
+    settings.StaticLibPath = *AOptions.staticLibraryName;
+  } else if (const auto framework = FrameworkNameFromPath(AOptions.headers.front())) {
+    settings.StaticLibFileName = FrameworkIncFileName(*framework);
+    settings.StaticLibPath = FrameworkLibraryText(*framework);
+    settings.StaticLibPathIncContent = FrameworkIncContent(*framework);
+  }
+  if (AOptions.outDir) settings.OutDir = *AOptions.outDir;
+  return settings;
+}
+
+}  // namespace
+
+int RunWriteMode(const WriteOptions& AOptions, std::ostream& AOut, std::ostream& AErr) {
+  if (AOptions.headers.empty()) {
+    AErr << "korvane-cli: --write needs at least one HEADER\n";
+    return ExitUsageError;
+  }
+  for (const std::string& header : AOptions.headers) {
+    if (header == "-") {
+      AErr << "korvane-cli: --write reads header files, not standard input\n";
+      return ExitUsageError;
+    }
+  }
+  if (AOptions.outDir) {
+    std::error_code error;
+    fs::create_directories(*AOptions.outDir, error);
+    if (error) {
+      AErr << "korvane-cli: cannot create folder \"" << *AOptions.outDir << "\". "
+           << error.message() << "\n";
+      return ExitConversionError;
+    }
+  }
+  CliBatch batch(AOut, AErr);
+  const BatchResult result = ConvertHeadersToUnits(
+      std::vector<fs::path>(AOptions.headers.begin(), AOptions.headers.end()),
+      SettingsFor(AOptions), batch);
+  AOut.flush();
+  return result.Failures == 0 ? ExitSuccess : ExitConversionError;
+}
+
+}  // namespace korvane::cli

@@ -1,0 +1,24 @@
+// korvane-cli --write: converts header files to unit files on disk, as the
+// window's "Convert To Unit File" does with its check box ticked.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvane::cli {
+
+struct WriteOptions {
+  std::vector<std::string> headers;
+  std::optional<std::string> unitNamePrefix;  // default: the window's "iOSApi."
+  std::optional<std::string> unitNameSuffix;  // default: none
+  std::optional<std::string> staticLibraryName;  // default: from the first header's path
+  std::optional<std::string> outDir;  // default: each unit next to its header
+};
+
+// Writes the units and the include file, printing each path written on AOut
+// and each failure on AErr; returns the exit status.
+int RunWriteMode(const WriteOptions& AOptions, std::ostream& AOut, std::ostream& AErr);
+
+}  // namespace korvane::cli

@@ -1,0 +1,25 @@
+// The single-declaration conversions shared by the window's buttons and the
+// command line's modes.
+#pragma once
+
+#include <memory>
+
+#include "elements/ElementBase.h"
+#include "lineservices/LineList.h"
+
+namespace korvane {
+
+using NewElementFunction = std::unique_ptr<TOCElementStruct> (*)();
+
+// The input as one header: every element's lines, without the unit frame.
+LineList ConvertWholeHeader(const LineList& AInput);
+
+// The input's own lines handed to one element as its block; the block parse
+// may change AInput (availability macros are cut out of it).
+LineList ConvertWholeInput(NewElementFunction ANewElement, LineList& AInput);
+
+// Each input line converted on its own by a fresh element: its block-type
+// declarations, then its lines.
+LineList ConvertEachLine(NewElementFunction ANewElement, const LineList& AInput);
+
+}  // namespace korvane

@@ -1,0 +1,121 @@
+// The program's only window: the input and output memos, the buttons that
+// convert the input as one header or as declarations of one kind, and the
+// file list with the batch conversion to unit files.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+#include "frontend/DeclarationConversion.h"
+#include "lineservices/LineList.h"
+
+class QCheckBox;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace korvane {
+
+class TfrmMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TfrmMain(QWidget* parent = nullptr);
+
+  // Loads a header into the input memo and derives the unit name and, for a
+  // header inside a framework bundle, the library settings from its path.
+  void LoadFile(const QString& AFilePath);
+  // Chooses files as "Load From File" does, without the dialog.
+  void ChooseFiles(const QStringList& AFilePaths);
+
+  // Seams: how files are chosen (the dialog by default) and how an error is
+  // shown (the standard error box by default).
+  std::function<QStringList()> ChooseFilesSeam;
+  std::function<void(const QString& AText)> ShowErrorSeam;
+
+  QLabel* Panel2;
+  QFrame* pnlButtons;
+  QPushButton* btnConvertOCHeaderFile;
+  QPushButton* btnConvertClass;
+  QPushButton* btnConvertOCProtocol;
+  QPushButton* btnConvertOCProperty;
+  QPushButton* btnConvertOCProcedure;
+  QPushButton* btnConvertEnum;
+  QPushButton* btnConvertStruct;
+  QPushButton* btnConvertTypedef;
+  QPushButton* btnConvertAnsiCProcedure;
+  QFrame* Panel1;
+  QLabel* Label5;
+  QListWidget* memNeedConvertFilePath;
+  QPushButton* Button2;
+  QLabel* Label1;
+  QLineEdit* edtUnitName;
+  QLabel* Label3;
+  QLineEdit* edtUnitNamePrefix;
+  QLabel* Label2;
+  QLineEdit* edtUnitNameSuffix;
+  QLabel* Label4;
+  QLabel* lblUnitName;
+  QLabel* lblStaticLibPath;
+  QLineEdit* edtStaticLibPath;
+  QCheckBox* chkIsAutoNameLibInc;
+  QLineEdit* edtStaticLibFileName;
+  QLineEdit* edtStaticLibPathIncContent;
+  QPushButton* btnClear;
+  QPushButton* btnSaveToFile;
+  QLabel* Panel3;
+  QPlainTextEdit* memOCCodeLines;
+  QPlainTextEdit* memODCodeLines;
+  QFileDialog* OpenDialog1;
+
+ public slots:
+  void FormCreate();
+  void FormResize();
+  void btnConvertOCHeaderFileClick();
+  void btnConvertClassClick();
+  void btnConvertOCProtocolClick();
+  void btnConvertOCPropertyClick();
+  void btnConvertOCProcedureClick();
+  void btnConvertEnumClick();
+  void btnConvertStructClick();
+  void btnConvertTypedefClick();
+  void btnConvertAnsiCProcedureClick();
+  void btnClearClick();
+  void memOCCodeLinesDblClick();
+  void memODCodeLinesDblClick();
+  void Button2Click();
+  void memNeedConvertFilePathDblClick();
+  void edtUnitNameChange();
+  void btnSaveToFileClick();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void CreateControls();
+  void PlacePanel1Controls();
+  // Runs a handler; an error it raises is shown and ends it.
+  void Guarded(const std::function<void()>& AHandler);
+  void ShowError(const QString& AText);
+  void ShowStatus(const QString& AText);
+
+  // The input memo's own lines: read past the end as empty lines.
+  LineList InputLines() const;
+  // Puts lines changed by a block parse back into the input memo.
+  void StoreInputLines(const LineList& ALines);
+  void SetOutputLines(const LineList& ALines);
+
+  void ConvertWholeInputWith(NewElementFunction ANewElement);
+  void ConvertEachLineWith(NewElementFunction ANewElement);
+};
+
+}  // namespace korvane

@@ -1,0 +1,19 @@
+// Moving lines between a text memo and the engine's line lists.
+#pragma once
+
+#include <QString>
+
+#include "lineservices/LineList.h"
+
+class QPlainTextEdit;
+
+namespace korvane {
+
+// The memo's lines as a conversion's input: read past the end as empty lines.
+LineList MemoInputLines(const QPlainTextEdit& AMemo);
+
+// The memo text showing `ALines`, one per row; an item holding a line break
+// shows as several rows.
+QString MemoTextFromLines(const LineList& ALines);
+
+}  // namespace korvane

@@ -1,0 +1,10 @@
+// The header the input memo shows when the window opens.
+#pragma once
+
+#include <QString>
+
+namespace korvane {
+
+QString SampleHeaderText();
+
+}  // namespace korvane

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "CliTestSupport.h"
+#include "lineservices/ConversionState.h"
+#include "support/TempFolder.h"
+
+namespace korvane::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using korvane::testsupport::ReadBytes;
+using korvane::testsupport::TempFolder;
+using testing::RunCli;
+
+class WriteModeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ConversionState().Reset(); }
+  TempFolder folder_;
+};
+
+TEST_F(WriteModeTest, NamesAndPlacesUnitsAsTheWindowDoes) {
+  const fs::path first =
+      folder_.Write("SDK/Atlas.framework/Headers/Route+Extra.h", "double RouteLength(int legs);\n");
+  const fs::path second = folder_.Write("Other/Map.H", "void MapReload(void);\n");
+  const fs::path third = folder_.Write("Other/Route.hpp", "int Count(void);\n");
+  const fs::path headers = first.parent_path();
+
+  const auto result = RunCli({"--write", first.string(), second.string(), third.string()});
+
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, (headers / "iOSApi.Route_Extra.pas").string() + "\n" +
+                            (headers / "FrameworkDylibPath_Atlas.inc").string() + "\n" +
+                            (second.parent_path() / "iOSApi.Map.pas").string() + "\n" +
+                            (second.parent_path() / "iOSApi.Route.hpp.pas").string() + "\n");
+  EXPECT_EQ(ReadBytes(headers / "FrameworkDylibPath_Atlas.inc"), "'Atlas.framework\\Atlas'\r\n");
+  const std::string unit = ReadBytes(second.parent_path() / "iOSApi.Map.pas");
+  EXPECT_NE(unit.find("unit iOSApi.Map;\r\n"), std::string::npos);
+  EXPECT_NE(unit.find("{$I FrameworkDylibPath_Atlas.inc}"), std::string::npos)
+      << "every unit uses the library of the first header";
+}
+
+TEST_F(WriteModeTest, OptionsSetAffixesLibraryAndOutputFolder) {
+  const fs::path header =
+      folder_.Write("SDK/Atlas.framework/Headers/Route.h", "double RouteLength(int legs);\n");
+  const fs::path out = folder_.Path() / "build" / "units";
+
+  const auto result = RunCli({"--write", "--prefix", "Demo.", "--suffix", "_X", "--lib",
+                              "'libatlas.a'", "--out-dir", out.string(), header.string()});
+
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, (out / "Demo.Route_X.pas").string() + "\n")
+      << "a given library text writes no include file";
+  const std::string unit = ReadBytes(out / "Demo.Route_X.pas");
+  EXPECT_NE(unit.find("'libatlas.a'"), std::string::npos);
+  EXPECT_EQ(unit.find("FrameworkDylibPath"), std::string::npos);
+  EXPECT_FALSE(fs::exists(header.parent_path() / "Demo.Route_X.pas"));
+}
+
+TEST_F(WriteModeTest, FailuresAreReportedAndTheOtherHeadersStillConverted) {
+  const fs::path one = folder_.Write("a/Same.h", "int One(void);\n");
+  const fs::path two = folder_.Write("b/Same.h", "int Two(void);\n");
+  const fs::path missing = folder_.Path() / "Missing.h";
+  const fs::path last = folder_.Write("b/Last.h", "int Last(void);\n");
+  const fs::path out = folder_.Path() / "out";
+
+  const auto result = RunCli(
+      {"--write", "--out-dir", out.string(), one.string(), two.string(), missing.string(), last.string()});
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, (out / "iOSApi.Same.pas").string() + "\n" +
+                            (out / "iOSApi.Last.pas").string() + "\n");
+  EXPECT_NE(result.err.find(two.string()), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("already written"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(missing.string()), std::string::npos) << result.err;
+  EXPECT_NE(ReadBytes(out / "iOSApi.Same.pas").find("function One"), std::string::npos);
+}
+
+TEST_F(WriteModeTest, UsageErrors) {
+  const fs::path header = folder_.Write("Route.h", "int A(void);\n");
+  const std::vector<std::vector<std::string>> cases = {
+      {"--write"},
+      {"--write", "-"},
+      {"--write", "--mode", "simple", header.string()},
+      {"--write", "--unit-name", "X", header.string()},
+      {"--out-dir", folder_.Path().string(), header.string()},
+  };
+  for (const auto& args : cases) {
+    const auto result = RunCli(args);
+    EXPECT_EQ(result.status, 2) << args.front() << " " << args.back();
+    EXPECT_NE(result.err, "");
+  }
+  EXPECT_FALSE(fs::exists(folder_.Path() / "iOSApi.Route.pas"));
+}
+
+}  // namespace
+}  // namespace korvane::cli

@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QUrl>
+#include <filesystem>
+#include <memory>
+
+#include "elements/TCProcedureStruct.h"
+#include "frontend/DeclarationConversion.h"
+#include "frontend/InputText.h"
+#include "lineservices/ConversionState.h"
+#include "support/TempFolder.h"
+#include "ui/DroppedHeaders.h"
+#include "ui/MainForm.h"
+#include "ui/MemoLines.h"
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ReadBytes;
+using testsupport::TempFolder;
+
+// Each test runs in its own working folder, where the window keeps its file
+// list, with file choosing and error boxes replaced by recordings.
+class MainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ConversionState().Reset();
+    previous_ = fs::current_path();
+    fs::current_path(folder_.Path());
+  }
+  void TearDown() override {
+    form_.reset();
+    fs::current_path(previous_);
+  }
+
+  TfrmMain& Form() {
+    if (!form_) {
+      form_ = std::make_unique<TfrmMain>();
+      form_->ChooseFilesSeam = [this] { return chosen_; };
+      form_->ShowErrorSeam = [this](const QString& AText) { errors_.append(AText); };
+    }
+    return *form_;
+  }
+
+  template <class TWidget>
+  TWidget* Find(const char* AName) {
+    return Form().findChild<TWidget*>(AName);
+  }
+
+  void SetInput(const std::string& AText) {
+    Form().memOCCodeLines->setPlainText(QString::fromStdString(AText));
+  }
+  std::string Input() { return Form().memOCCodeLines->toPlainText().toStdString(); }
+  std::string Output() { return Form().memODCodeLines->toPlainText().toStdString(); }
+
+  TempFolder folder_;
+  fs::path previous_;
+  std::unique_ptr<TfrmMain> form_;
+  QStringList chosen_;
+  QStringList errors_;
+};
+
+TEST_F(MainFormTest, ControlsCarryTheirNamesCaptionsAndInitialTexts) {
+  struct Caption {
+    const char* name;
+    const char* text;
+  };
+  const Caption buttons[] = {
+      {"btnConvertOCHeaderFile", "Convert Simple"},
+      {"btnConvertClass", "Convert OC Interface"},
+      {"btnConvertOCProtocol", "Convert OC Protocol"},
+      {"btnConvertOCProperty", "Convert OC Property"},
+      {"btnConvertOCProcedure", "Convert OC Method"},
+      {"btnConvertEnum", "Convert C Enum"},
+      {"btnConvertStruct", "Convert C Struct"},
+      {"btnConvertTypedef", "Convert C Typedef DataType"},
+      {"btnConvertAnsiCProcedure", "Convert C Method"},
+      {"Button2", "Load From File"},
+      {"btnClear", "Clear"},
+      {"btnSaveToFile", "Convert To Unit File"},
+  };
+  for (const auto& b : buttons) {
+    auto* button = Find<QPushButton>(b.name);
+    ASSERT_NE(button, nullptr) << b.name;
+    EXPECT_EQ(button->text(), b.text);
+  }
+  const Caption labels[] = {
+      {"Panel2", "Sub-Module Test"},
+      {"Panel3", "Convert Whole"},
+      {"Label5", "File path"},
+      {"Label1", "Unit Name(Unit ***;UnitName is ***)"},
+      {"Label3", "Prefix(Like iOSapi.)"},
+      {"Label2", "Suffix(Like _iOSApi)"},
+      {"Label4", "Current UnitName is "},
+      {"lblUnitName", "lblUnitName"},
+      {"lblStaticLibPath", "StaticLib Path(Like '****.a')"},
+  };
+  for (const auto& l : labels) {
+    auto* label = Find<QLabel>(l.name);
+    ASSERT_NE(label, nullptr) << l.name;
+    EXPECT_EQ(label->text(), l.text);
+  }
+  const Caption edits[] = {
+      {"edtUnitName", ""},
+      {"edtUnitNamePrefix", "iOSApi."},
+      {"edtUnitNameSuffix", ""},
+      {"edtStaticLibPath", "{$I FrameworkDylibPath_Unknow.inc}"},
+      {"edtStaticLibFileName", ""},
+      {"edtStaticLibPathIncContent", ""},
+  };
+  for (const auto& e : edits) {
+    auto* edit = Find<QLineEdit>(e.name);
+    ASSERT_NE(edit, nullptr) << e.name;
+    EXPECT_EQ(edit->text(), e.text);
+  }
+  auto* check = Find<QCheckBox>("chkIsAutoNameLibInc");
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->text(), "Auto generate libpath inc file");
+  EXPECT_TRUE(check->isChecked());
+  for (const char* panel : {"pnlButtons", "Panel1"}) EXPECT_NE(Find<QFrame>(panel), nullptr);
+  ASSERT_NE(Find<QListWidget>("memNeedConvertFilePath"), nullptr);
+  EXPECT_EQ(Find<QListWidget>("memNeedConvertFilePath")->count(), 0);
+  ASSERT_NE(Find<QPlainTextEdit>("memOCCodeLines"), nullptr);
+  ASSERT_NE(Find<QPlainTextEdit>("memODCodeLines"), nullptr);
+  EXPECT_NE(Input().find("@interface"), std::string::npos) << "a sample header to start with";
+  EXPECT_EQ(Output(), "");
+  auto* dialog = Find<QFileDialog>("OpenDialog1");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->nameFilters(), QStringList{"C Header File (*.h)"});
+  EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
+  EXPECT_EQ(Form().windowTitle(), "Korvane V1.0");
+  EXPECT_EQ(Form().size(), QSize(964, 644));
+}
+
+TEST_F(MainFormTest, PanelsAreStackedAboveTheMemosSideBySideAndResizeHalvesTheWidth) {
+  Form().show();
+  QApplication::processEvents();
+  EXPECT_EQ(Form().memOCCodeLines->width(), 482);
+  const int panelsBottom = Form().Panel3->geometry().bottom();
+  for (QWidget* upper : {static_cast<QWidget*>(Form().Panel2), static_cast<QWidget*>(Form().pnlButtons),
+                         static_cast<QWidget*>(Form().Panel1)}) {
+    EXPECT_LT(upper->geometry().bottom(), Form().Panel3->geometry().top());
+    EXPECT_EQ(upper->width(), Form().width());
+  }
+  const QRect input(Form().memOCCodeLines->mapTo(&Form(), QPoint()), Form().memOCCodeLines->size());
+  const QRect output(Form().memODCodeLines->mapTo(&Form(), QPoint()), Form().memODCodeLines->size());
+  EXPECT_GT(input.top(), panelsBottom);
+  EXPECT_EQ(input.top(), output.top());
+  EXPECT_EQ(output.left(), input.right() + 1);
+
+  Form().resize(965, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(Form().memOCCodeLines->width(), 482);
+  EXPECT_EQ(Form().memOCCodeLines->width() + Form().memODCodeLines->width(), 965);
+  Form().resize(1200, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(Form().memOCCodeLines->width(), 600);
+  EXPECT_EQ(Form().Button2->geometry().right(), 1200 - (964 - 941) - 1)
+      << "the button keeps to the right edge";
+  EXPECT_EQ(Form().memNeedConvertFilePath->width(), 716 + 1200 - 964) << "the list stretches";
+}
+
+TEST_F(MainFormTest, ConvertSimpleAndWholeInputButtonsShowTheirElementsOutput) {
+  SetInput("");
+  Form().btnConvertOCHeaderFile->click();
+  EXPECT_EQ(Output(), "") << "one empty line";
+
+  const std::string function = "int Sum(int a,\n        int b);";
+  SetInput(function);
+  LineList expectedInput = InputLinesFromText(function);
+  const LineList expected = ConvertWholeInput(
+      [] { return std::unique_ptr<TOCElementStruct>(std::make_unique<TCProcedureStruct>()); },
+      expectedInput);
+  Form().btnConvertAnsiCProcedure->click();
+  EXPECT_EQ(Output(), MemoTextFromLines(expected).toStdString());
+  EXPECT_NE(Output().find("function Sum(a:Integer;b:Integer):Integer;cdecl;"), std::string::npos);
+  EXPECT_TRUE(errors_.isEmpty());
+}
+
+TEST_F(MainFormTest, ClearEmptiesTheInputOnlyAndDoubleClickSelectsAll) {
+  Form().memODCodeLines->setPlainText("kept");
+  Form().btnClear->click();
+  EXPECT_EQ(Input(), "");
+  EXPECT_EQ(Output(), "kept");
+
+  SetInput("first line\nsecond line");
+  Form().show();
+  for (QPlainTextEdit* memo : {Form().memOCCodeLines, Form().memODCodeLines}) {
+    QTest::mouseDClick(memo->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(memo->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'),
+              memo->toPlainText());
+  }
+}
+
+TEST_F(MainFormTest, LoadFileDerivesUnitNameAndFrameworkLibrary) {
+  struct Case {
+    std::string file;
+    bool ticked;
+    std::string unitName;
+    std::string label;
+    std::string incFile;  // empty: the library fields keep their texts
+  };
+  const Case cases[] = {
+      {"SDK/Atlas.framework/Headers/Route+Extra.h", true, "Route_Extra", "iOSApi.Route_Extra.pas",
+       "FrameworkDylibPath_Atlas.inc"},
+      {"SDK/Atlas.framework/Headers/Route+Extra.h", false, "Route_Extra", "iOSApi.Route_Extra.pas",
+       ""},
+      {"plain/Route.H", true, "Route", "iOSApi.Route.pas", ""},
+      {"plain/Route.hpp", true, "Route.hpp", "iOSApi.Route.hpp.pas", ""},
+  };
+  for (const auto& c : cases) {
+    form_.reset();
+    const fs::path path = folder_.Write(c.file, "int Route(void);\n");
+    Form().chkIsAutoNameLibInc->setChecked(c.ticked);
+    Form().edtStaticLibFileName->setText("keep.inc");
+    Form().LoadFile(QString::fromStdString(path.string()));
+    EXPECT_EQ(Input(), "int Route(void);");
+    EXPECT_EQ(Form().edtUnitName->text().toStdString(), c.unitName);
+    EXPECT_EQ(Form().lblUnitName->text().toStdString(), c.label);
+    if (c.incFile.empty()) {
+      EXPECT_EQ(Form().edtStaticLibFileName->text(), "keep.inc") << c.file;
+      EXPECT_EQ(Form().edtStaticLibPath->text(), "{$I FrameworkDylibPath_Unknow.inc}");
+      EXPECT_EQ(Form().edtStaticLibPathIncContent->text(), "");
+    } else {
+      EXPECT_EQ(Form().edtStaticLibFileName->text().toStdString(), c.incFile);
+      EXPECT_EQ(Form().edtStaticLibPath->text(), "{$I FrameworkDylibPath_Atlas.inc}");
+      EXPECT_EQ(Form().edtStaticLibPathIncContent->text(), "'Atlas.framework\\Atlas'");
+    }
+  }
+  EXPECT_TRUE(errors_.isEmpty());
+}
+
+TEST_F(MainFormTest, UnitNameLabelFollowsTheNameFieldsUnlessTheNameIsBlank) {
+  Form().edtUnitName->setText("Route_Extra");
+  Form().edtUnitNamePrefix->setText("Demo.");
+  EXPECT_EQ(Form().lblUnitName->text(), "Demo.Route_Extra.pas");
+  Form().edtUnitNameSuffix->setText("_iOSApi");
+  EXPECT_EQ(Form().lblUnitName->text(), "Demo.Route_Extra_iOSApi.pas");
+  Form().edtUnitName->setText("A+B");
+  EXPECT_EQ(Form().lblUnitName->text(), "Demo.A_B_iOSApi.pas");
+  Form().edtUnitName->setText("  ");
+  Form().edtUnitNamePrefix->setText("Other.");
+  EXPECT_EQ(Form().lblUnitName->text(), "Demo.A_B_iOSApi.pas");
+}
+
+TEST_F(MainFormTest, ChosenFilesAreListedRememberedAndTheFirstLoaded) {
+  chosen_ = {QString::fromStdString(folder_.Write("a/First.h", "int First(void);\n").string()),
+             QString::fromStdString(folder_.Write("b/Second.h", "int Second(void);\n").string())};
+  Form().Button2->click();
+  EXPECT_EQ(Form().memNeedConvertFilePath->count(), 2);
+  EXPECT_EQ(Input(), "int First(void);");
+  EXPECT_EQ(ReadBytes("NeedConvertFilePaths.txt"),
+            chosen_[0].toStdString() + "\r\n" + chosen_[1].toStdString() + "\r\n");
+
+  // Double click without a selection does nothing; with one it loads it.
+  SetInput("edited");
+  Form().memNeedConvertFilePath->setCurrentItem(nullptr);
+  Form().memNeedConvertFilePathDblClick();
+  EXPECT_EQ(Input(), "edited");
+  Form().memNeedConvertFilePath->setCurrentRow(1);
+  Form().memNeedConvertFilePathDblClick();
+  EXPECT_EQ(Input(), "int Second(void);");
+  EXPECT_EQ(Form().edtUnitName->text(), "Second");
+
+  // A cancelled dialog changes nothing; a new window reads the list back.
+  chosen_.clear();
+  Form().Button2->click();
+  EXPECT_EQ(Form().memNeedConvertFilePath->count(), 2);
+  form_.reset();
+  EXPECT_EQ(Form().memNeedConvertFilePath->count(), 2);
+  EXPECT_EQ(Form().memNeedConvertFilePath->item(1)->text(),
+            QString::fromStdString((folder_.Path() / "b/Second.h").string()));
+}
+
+TEST_F(MainFormTest, DroppedHeaderFilesAreChosenOthersIgnored) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile("/tmp/a/Route.h"), QUrl::fromLocalFile("/tmp/notes.txt"),
+                QUrl("https://example.com/x.h"), QUrl::fromLocalFile("/tmp/b/Map.H")});
+  EXPECT_EQ(DroppedHeaderPaths(&data), (QStringList{"/tmp/a/Route.h", "/tmp/b/Map.H"}));
+  QMimeData text;
+  text.setText("int A(void);");
+  EXPECT_TRUE(DroppedHeaderPaths(&text).isEmpty());
+}
+
+TEST_F(MainFormTest, ConvertToUnitFileWritesEachUnitNextToItsHeaderAndOneIncludeFile) {
+  const fs::path first = folder_.Write("SDK/Atlas.framework/Headers/Route+Extra.h",
+                                       "int RouteLength(void);\n");
+  const fs::path second = folder_.Write("Other/Map.h", "void MapReload(void);\n");
+  chosen_ = {QString::fromStdString(first.string()), QString::fromStdString(second.string())};
+  Form().Button2->click();
+  SetInput("int Typed(void);");  // typed after loading: reaches the first unit
+
+  Form().btnSaveToFile->click();
+
+  EXPECT_TRUE(errors_.isEmpty()) << errors_.join("\n").toStdString();
+  const std::string firstUnit = ReadBytes(first.parent_path() / "iOSApi.Route_Extra.pas");
+  EXPECT_NE(firstUnit.find("function Typed"), std::string::npos);
+  EXPECT_EQ(firstUnit.find("RouteLength"), std::string::npos);
+  EXPECT_NE(firstUnit.find("{$I FrameworkDylibPath_Atlas.inc}"), std::string::npos);
+  EXPECT_EQ(ReadBytes(first.parent_path() / "FrameworkDylibPath_Atlas.inc"),
+            "'Atlas.framework\\Atlas'\r\n");
+  const std::string secondUnit = ReadBytes(second.parent_path() / "iOSApi.Map.pas");
+  EXPECT_NE(secondUnit.find("procedure MapReload"), std::string::npos);
+  EXPECT_FALSE(fs::exists(second.parent_path() / "FrameworkDylibPath_Atlas.inc"));
+  // The memos and fields show the last header.
+  EXPECT_EQ(Input(), "void MapReload(void);");
+  EXPECT_EQ(Output(), MemoTextFromLines(InputLinesFromText(secondUnit)).toStdString());
+  EXPECT_EQ(Form().lblUnitName->text(), "iOSApi.Map.pas");
+  EXPECT_EQ(Form().statusBar()->currentMessage().toStdString(),
+            "2 units written, include file FrameworkDylibPath_Atlas.inc");
+}
+
+TEST_F(MainFormTest, ConvertToUnitFileWithoutFilesDoesNothing) {
+  Form().memODCodeLines->setPlainText("kept");
+  Form().btnSaveToFile->click();
+  EXPECT_EQ(Output(), "kept");
+  EXPECT_TRUE(errors_.isEmpty());
+}
+
+TEST_F(MainFormTest, FileErrorsShowAnErrorBoxNamingTheFileAndKeepWhatWasWritten) {
+  const fs::path good = folder_.Write("Good.h", "int Good(void);\n");
+  const fs::path latin1 = folder_.Write("Latin1.h", "// caf\xE9\n");
+  const fs::path missing = folder_.Path() / "Missing.h";
+  const fs::path late = folder_.Write("Late.h", "int Late(void);\n");
+  chosen_ = {QString::fromStdString(good.string()), QString::fromStdString(missing.string()),
+             QString::fromStdString(late.string())};
+  Form().Button2->click();
+  Form().btnSaveToFile->click();
+  ASSERT_EQ(errors_.size(), 1);
+  EXPECT_TRUE(errors_[0].contains(QString::fromStdString(missing.string())));
+  EXPECT_TRUE(fs::exists(folder_.Path() / "iOSApi.Good.pas"));
+  EXPECT_FALSE(fs::exists(folder_.Path() / "iOSApi.Late.pas")) << "the batch stops at the error";
+
+  Form().LoadFile(QString::fromStdString(latin1.string()));
+  ASSERT_EQ(errors_.size(), 2);
+  EXPECT_TRUE(errors_[1].contains(QString::fromStdString(latin1.string())));
+  EXPECT_TRUE(errors_[1].contains("UTF-8"));
+
+  // The window stays usable.
+  SetInput("int After(void);");
+  Form().btnConvertOCHeaderFile->click();
+  EXPECT_NE(Output().find("function After"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvane
