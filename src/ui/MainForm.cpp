@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -517,6 +518,14 @@ void TfrmMain::btnSaveToFileClick() {
   for (int i = 0; i < count; ++i) headers.emplace_back(ToStd(memNeedConvertFilePath->item(i)->text()));
   if (headers.empty()) return;
 
+  // The progress dialog lets events through; the window takes no input until
+  // the batch is done.
+  centralWidget()->setEnabled(false);
+  setAcceptDrops(false);
+  const auto enable = qScopeGuard([this] {
+    centralWidget()->setEnabled(true);
+    setAcceptDrops(true);
+  });
   QProgressDialog progress("Converting", QString(), 0, count, this);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(500);
