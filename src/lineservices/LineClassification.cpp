@@ -20,17 +20,16 @@ TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine) {
     if (end != -1) t = Copy(t, 1, start - 1) + Copy(t, end + 1);
   }
 
-  static constexpr std::array<std::string_view, 8> kNoUsePrefixes = {
-      "@optional",   "@required",          "#pragma",          "SWIFT_PROTOCOL",
-      "SWIFT_CLASS", "NS_CLASS_AVAILABLE_IOS", "NS_AVAILABLE_IOS", "NS_CLASS_AVAILABLE"};
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (StartsWith(t, kNoUsePrefixes[i])) return cltNoUse;
+  // Lines kept only as comments: preprocessor lines other than imports and
+  // defines, protocol section marks, availability and export macros.
+  static constexpr std::array<std::string_view, 9> kNoUsePrefixes = {
+      "@optional",       "@required",          "#pragma",
+      "SWIFT_PROTOCOL",  "SWIFT_CLASS",        "NS_CLASS_AVAILABLE_IOS",
+      "NS_AVAILABLE_IOS", "NS_CLASS_AVAILABLE", "AS_EXTERN"};
+  for (const auto prefix : kNoUsePrefixes) {
+    if (StartsWith(t, prefix)) return cltNoUse;
   }
   if (StartsWith(t, "#") && !StartsWith(t, "#define")) return cltNoUse;
-  for (std::size_t i = 3; i < kNoUsePrefixes.size(); ++i) {
-    if (StartsWith(t, kNoUsePrefixes[i])) return cltNoUse;
-  }
-  if (StartsWith(t, "AS_EXTERN")) return cltNoUse;
 
   t = RemoveNoteOnly(t);
   if (StartsWith(t, "typedef")) {

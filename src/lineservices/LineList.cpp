@@ -28,6 +28,14 @@ LineList& LineList::operator=(const LineList& other) {
   return *this;
 }
 
+LineList& LineList::operator=(LineList&& other) noexcept {
+  if (this == &other) return *this;
+  lines_ = std::move(other.lines_);
+  index_ = std::move(other.index_);
+  other.lines_.clear();
+  return *this;
+}
+
 const std::string& LineList::operator[](int index) const {
   if (index >= 0 && index < Count()) return lines_[static_cast<std::size_t>(index)];
   if (pastEnd_ == PastEnd::EmptyLine) {
@@ -90,22 +98,15 @@ int LineList::IndexOf(std::string_view line) const {
 
 namespace {
 
-bool NeedsQuotes(std::string_view line) {
-  for (const char c : line) {
-    const auto code = static_cast<unsigned char>(c);
-    if (c == '"' || c == ',' || code <= 32) return true;
-  }
-  return false;
-}
-
-bool IsItemBreak(char c) {
-  const auto code = static_cast<unsigned char>(c);
-  return c == ',' || (code >= 1 && code <= 32);
-}
-
 bool IsBlank(char c) {
   const auto code = static_cast<unsigned char>(c);
   return code >= 1 && code <= 32;
+}
+
+bool IsItemBreak(char c) { return c == ',' || IsBlank(c); }
+
+bool NeedsQuotes(std::string_view line) {
+  return std::ranges::any_of(line, [](char c) { return c == '"' || IsItemBreak(c); });
 }
 
 }  // namespace

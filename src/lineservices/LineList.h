@@ -45,11 +45,12 @@ class LineList {
   // Input lines of a conversion, read past the end as empty lines.
   static LineList InputLines(std::vector<std::string> lines = {});
 
-  // Copying takes the lines only; each list keeps its own past-end behaviour.
+  // A new list takes the other's lines and behaviour; assigning to a list takes
+  // the lines only, so each list keeps its own past-end behaviour.
   LineList(const LineList& other) : pastEnd_(other.pastEnd_), lines_(other.lines_) {}
   LineList& operator=(const LineList& other);
   LineList(LineList&&) noexcept = default;
-  LineList& operator=(LineList&&) noexcept = default;
+  LineList& operator=(LineList&& other) noexcept;
 
   PastEnd PastEndBehaviour() const { return pastEnd_; }
 

@@ -1,5 +1,6 @@
 #include "lineservices/TypeTranslation.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -14,7 +15,6 @@ namespace korvane {
 void GetDataType(std::string& ATrimedCodeLine, std::string& ADataType,
                  TOCElementStruct* AOCElementStruct, bool ANeedCheckIsEvent) {
   std::string& line = ATrimedCodeLine;
-  line = Trim(line);
   while (!line.empty()) {
     if (line[0] == '*') {
       ADataType += '*';
@@ -22,9 +22,10 @@ void GetDataType(std::string& ATrimedCodeLine, std::string& ADataType,
     } else if (line[0] == '<' || Contains(ADataType, "<")) {
       // A type whose angle brackets are already closed, such as the
       // "id<NSCopying>" of "(id<NSCopying>)key:(id<Other>)b", takes nothing
-      // from the line: its ">" is not the one further on.
-      const bool closed = line[0] != '<' && ADataType.rfind('>') != std::string::npos &&
-                          ADataType.rfind('>') > ADataType.rfind('<');
+      // from the line: its ">" is not the one further on. A nested type such
+      // as "NSArray<id<P>" is still open.
+      const bool closed = line[0] != '<' && std::ranges::count(ADataType, '<') <=
+                                                std::ranges::count(ADataType, '>');
       const int k = closed ? 0 : Pos(">", line);
       ADataType += Copy(line, 1, k);
       ADataType = AnsiReplaceStr(AnsiReplaceStr(ADataType, "<", "{"), ">", "}");

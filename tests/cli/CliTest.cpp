@@ -83,6 +83,16 @@ TEST_F(CliTest, UnreadableFileIsReportedAndTheOthersStillConverted) {
                 "\". Is a directory\n");
 }
 
+TEST_F(CliTest, ConversionErrorIsReportedWithoutPartialOutput) {
+  // A method left open at the end of an interface block walks past the block.
+  const std::string after = WriteFile("After.h", "// after\n");
+  const auto result = RunCli({"--mode", "simple", "-", after},
+                             "// before\n@interface Foo : NSObject\n- (void)foo\n@end\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "korvane-cli: <stdin>: List index out of bounds (3)\n");
+  EXPECT_EQ(result.out, "\r\n//// after\r\n");
+}
+
 TEST_F(CliTest, UsageErrorsExitWithTwoAndWriteNothingToStandardOutput) {
   const struct {
     std::vector<std::string> args;

@@ -13,28 +13,145 @@ class CFunctionTest : public ::testing::Test {
   void SetUp() override { ConversionState().Reset(); }
 };
 
-TEST_F(CFunctionTest, DeclarationBecomesEchoAndCdeclLine) {
-  TCProcedureStruct element;
-  element.ParseOCCodeLine("DEMO_EXPORT void SetLevel(int level, BOOL flag);");
-  EXPECT_TRUE(element.AnsiCProcedureHasEnd);
-  EXPECT_EQ(element.GenerateODCodeLines().Lines(),
-            (Lines{"//DEMO_EXPORT void SetLevel(int level, BOOL flag);",
-                   "{DEMO_EXPORT} procedure SetLevel(level:Integer;flag:Boolean);cdecl;"}));
+TEST_F(CFunctionTest, ReadsOneLineDeclarations) {
+  struct Case {
+    std::string line;
+    std::string type, dataType, name;
+    Lines paramNames, paramTypes;
+    bool hasEnd;
+    std::string declaration;
+  };
+  const Case cases[] = {
+      {"DEMO_EXPORT void SetLevel(int level, BOOL flag);", "DEMO_EXPORT", "void", "SetLevel",
+       {"level", "flag"}, {"int", "BOOL"}, true,
+       "{DEMO_EXPORT} procedure SetLevel(level:Integer;flag:Boolean);cdecl;"},
+      {"DEMO_EXPORT int LevelCount(void);", "DEMO_EXPORT", "int", "LevelCount", {}, {}, true,
+       "{DEMO_EXPORT} function LevelCount():Integer;cdecl;"},
+      {"void Reset(void);", "", "void", "Reset", {}, {}, true, "{} procedure Reset();cdecl;"},
+      {"float Half(float v);", "", "float", "Half", {"v"}, {"float"}, true,
+       "{} function Half(v:single):single;cdecl;"},
+      {"int Sum(int a, int b);", "", "int", "Sum", {"a", "b"}, {"int", "int"}, true,
+       "{} function Sum(a:Integer;b:Integer):Integer;cdecl;"},
+      {"DEMO_EXPORT NSString *NameOf(id object);", "DEMO_EXPORT", "NSString*", "NameOf", {"object"},
+       {"id"}, true, "{DEMO_EXPORT} function NameOf(_object:id):NSString;cdecl;"},
+      {"DEMO_EXPORT NSString * _Nullable NameOf(void);", "DEMO_EXPORT", "NSString*", "NameOf", {}, {},
+       true, "{DEMO_EXPORT} function NameOf():NSString;cdecl;"},
+      {"void SetType(int type);", "", "void", "SetType", {"type"}, {"int"}, true,
+       "{} procedure SetType(_type:Integer);cdecl;"},
+      {"void Fill(NSError **error, char *name);", "", "void", "Fill", {"error", "name"},
+       {"NSError**", "char*"}, true, "{} procedure Fill(error:NSError*;name:char);cdecl;"},
+      {"int Count;", "", "int", "Count", {}, {}, true, "{} function Count():Integer;cdecl;"},
+      {"  DEMO_EXPORT void Stop(void); // stops", "DEMO_EXPORT", "void", "Stop", {}, {}, true,
+       "{DEMO_EXPORT} procedure Stop();cdecl;"},
+      {"DEMO_EXPORT int Twice(int x) { return x * 2; }", "DEMO_EXPORT", "int", "Twice", {"x"}, {"int"},
+       false, "{DEMO_EXPORT} function Twice(x:Integer):Integer;cdecl;"},
+      {"DEMO_EXPORT void Move(int x,", "DEMO_EXPORT", "void", "Move", {}, {}, false,
+       "{DEMO_EXPORT} procedure Move();cdecl;"},
+      {"void Tag(int a b);", "", "void", "Tag", {"a b", "b"}, {"int", "a"}, true,
+       "{} procedure Tag(a b:Integer;b:a);cdecl;"},
+      {"void \xE8\xAE\xBE(int \xE5\x80\xBC);", "", "void", "\xE8\xAE\xBE", {"\xE5\x80\xBC"}, {"int"}, true,
+       "{} procedure \xE8\xAE\xBE(\xE5\x80\xBC:Integer);cdecl;"},
+  };
+  for (const auto& c : cases) {
+    TCProcedureStruct f;
+    f.ParseOCCodeLine(c.line);
+    EXPECT_EQ(f.ProcedureType, c.type) << c.line;
+    EXPECT_EQ(f.ProcedureDataType, c.dataType) << c.line;
+    EXPECT_EQ(f.ProcedureName, c.name) << c.line;
+    EXPECT_EQ(f.ParamNames.Lines(), c.paramNames) << c.line;
+    EXPECT_EQ(f.ParamDataTypes.Lines(), c.paramTypes) << c.line;
+    EXPECT_EQ(f.AnsiCProcedureHasEnd, c.hasEnd) << c.line;
+    EXPECT_EQ(f.GetODCodeLine(), c.declaration) << c.line;
+  }
 }
 
-// An inline function's body in a header gives no name; its lines, comments
-// included, are still echoed so nothing of the header is lost.
-TEST_F(CFunctionTest, WithoutNameEchoesItsLinesOnly) {
-  TCProcedureStruct element;
-  element.ParseOCCodeLine("PSWait()");
-  EXPECT_FALSE(element.AnsiCProcedureHasEnd);
+TEST_F(CFunctionTest, InlineBodyAndCommentGoToTheNote) {
+  TCProcedureStruct f;
+  f.ParseOCCodeLine("DEMO_EXPORT int Twice(int x) { return x; } // doubles");
+  EXPECT_EQ(f.Note, "{ return x; } // doubles");
+}
+
+// Without a name nothing is declared, but the header lines are still echoed
+// so that none of the header's text is lost.
+TEST_F(CFunctionTest, DeclarationsWithoutANameOnlyEchoTheirLines) {
+  for (const std::string line : {"", "   ", "Reset", "DEMO_EXPORT int", "DEMO_EXPORT void Reset", "x y z"}) {
+    TCProcedureStruct f;
+    f.ParseOCCodeLine(line);
+    EXPECT_EQ(f.ProcedureName, "") << line;
+    EXPECT_FALSE(f.AnsiCProcedureHasEnd) << line;
+    EXPECT_EQ(f.GenerateODCodeLines().Lines(), Lines{AddComment(line)}) << line;
+  }
+  // An inline function's body, as gathered by the header walk.
+  TCProcedureStruct f;
+  f.ParseOCCodeLine("PSWait()");
   LineList block = LineList::InputLines({"PSWait()", "{", "  // do nothing.", "}"});
-  element.ParseObjectiveCCodeLines(block);
-  EXPECT_TRUE(element.ProcedureName.empty());
-  const LineList& lines = element.GenerateODCodeLines();
-  EXPECT_EQ(lines[0], "//PSWait()");
-  EXPECT_EQ(lines[2], "  //// do nothing.");
-  EXPECT_EQ(element.GenerateODCodeLines().Count(), lines.Count());
+  f.ParseObjectiveCCodeLines(block);
+  const LineList& lines = f.GenerateODCodeLines();
+  ASSERT_EQ(lines.Count(), 6);
+  EXPECT_EQ(lines[3], "  //// do nothing.");
+}
+
+TEST_F(CFunctionTest, BlockParameterBecomesANamedTypeDeclaredAhead) {
+  TCProcedureStruct f;
+  f.ParseOCCodeLine("DEMO_EXPORT void Run(void (^handler)(BOOL finished));");
+  EXPECT_EQ(f.ParamNames.Lines(), Lines{""});
+  EXPECT_EQ(f.ParamDataTypes.Lines(), Lines{"ThandlerEvent"});
+  EXPECT_EQ(f.PreDatatypeDeclareStringList.Lines(),
+            Lines{"ThandlerEvent=procedure (finished:Boolean) of object;"});
+  EXPECT_EQ(f.GetODCodeLine(), "{DEMO_EXPORT} procedure Run(:ThandlerEvent);cdecl;");
+}
+
+TEST_F(CFunctionTest, GeneratesEchoAndDeclarationOnce) {
+  TCProcedureStruct f;
+  f.ParseOCCodeLine("  float Half(float v);");
+  const Lines expected{"  //float Half(float v);", "{} function Half(v:single):single;cdecl;"};
+  EXPECT_EQ(f.GenerateODCodeLines().Lines(), expected);
+  EXPECT_EQ(f.ODCodeLine, "\"  //float Half(float v);\",\"{} function Half(v:single):single;cdecl;\"");
+  EXPECT_EQ(&f.GenerateODCodeLines(), &f.ODCodeLines);
+  EXPECT_EQ(f.GenerateODCodeLines().Lines(), expected);
+
+  // A new parse generates again, with both lines in the echo.
+  f.ParseOCCodeLine("int Sum(int a, int b);");
+  EXPECT_EQ(f.GenerateODCodeLines().Lines(),
+            (Lines{"  //float Half(float v);", "//int Sum(int a, int b);",
+                   "{} function Sum(a:Integer;b:Integer):Integer;cdecl;"}));
+}
+
+TEST_F(CFunctionTest, GetImpleBindsTheFunctionToTheLibrary) {
+  TCProcedureStruct f;
+  f.ParseOCCodeLine("DEMO_EXPORT void SetLevel(int level, BOOL flag);");
+  EXPECT_EQ(f.GetImple(),
+            "{DEMO_EXPORT} procedure SetLevel(level:Integer;flag:Boolean);cdecl;"
+            "external {$I OrvikMapDylibName.inc} name _PU + 'SetLevel';");
+  ConversionState().StaticLibraryName = "'libOrvik.a'";
+  EXPECT_EQ(f.GetImple(),
+            "{DEMO_EXPORT} procedure SetLevel(level:Integer;flag:Boolean);cdecl;"
+            "external 'libOrvik.a' name _PU + 'SetLevel';");
+}
+
+TEST_F(CFunctionTest, DeclarationOverSeveralLinesEchoesTheLinesAndTheJoinedText) {
+  TCProcedureStruct f;
+  f.ParseOCCodeLine("DEMO_EXPORT void Move(int x, // across");
+  ASSERT_FALSE(f.AnsiCProcedureHasEnd);
+  LineList block{"DEMO_EXPORT void Move(int x, // across", "    int y,", "    int z) API_AVAILABLE(ios(9.0));"};
+  f.ParseObjectiveCCodeLines(block);
+  EXPECT_TRUE(f.AnsiCProcedureHasEnd);
+  EXPECT_EQ(block[2], "    int z) ;");
+  EXPECT_EQ(f.GenerateODCodeLines().Lines(),
+            (Lines{"//DEMO_EXPORT void Move(int x, // across", "    //int y,",
+                   "    //int z) API_AVAILABLE(ios(9.0));",
+                   " //DEMO_EXPORT void Move(int x,      int y,     int z) ;",
+                   "{DEMO_EXPORT} procedure Move(x:Integer;y:Integer;z:Integer);cdecl;"}));
+}
+
+TEST_F(CFunctionTest, ParsedTwiceDeclaresItsBlockTypesTwice) {
+  TCProcedureStruct f;
+  f.ParseOCCodeLine("DEMO_EXPORT void Run(void (^done)(void))");
+  ASSERT_FALSE(f.AnsiCProcedureHasEnd);
+  LineList block{"DEMO_EXPORT void Run(void (^done)(void))", ";"};
+  f.ParseObjectiveCCodeLines(block);
+  EXPECT_EQ(f.PreDatatypeDeclareStringList.Lines(),
+            (Lines{"TdoneEvent=procedure () of object;", "TdoneEvent=procedure () of object;"}));
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ TEST(CommaText, WritesQuotesOnlyWhereNeeded) {
       {{"a,b"}, "\"a,b\""},
       {{"say \"hi\""}, "\"say \"\"hi\"\"\""},
       {{"tab\there"}, "\"tab\there\""},
+      {{"\x01", "\x20"}, "\"\x01\",\" \""},
+      {{std::string("a\0b", 3)}, std::string("a\0b", 3)},  // NUL is not among the quoted characters
       {{"\xE4\xB8\xAD\xE6\x96\x87"}, "\xE4\xB8\xAD\xE6\x96\x87"},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "elements/ElementBase.h"
+#include "lineservices/BracketNameHelpers.h"
+#include "lineservices/ConversionState.h"
+
+namespace korvane {
+namespace {
+
+class BracketNameHelpersTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ConversionState().Reset(); }
+};
+
+TEST_F(BracketNameHelpersTest, FindBracketPairEndMatchesTheFirstOpeningBracket) {
+  struct Case {
+    std::string text;
+    int start;
+    int end;
+  };
+  const Case cases[] = {
+      {"(a(b)c)d", 1, 7},
+      {"(a(b)c", 1, -1},
+      {"abc)", 1, -1},
+      {"(^done)(BOOL ok);", 2, 16},
+      {"(^done)(BOOL ok);", 1, 7},
+      {"", 1, -1},
+      {"x(y)", 0, 4},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FindBracketPairEnd('(', ')', c.text, c.start), c.end) << c.text;
+  EXPECT_EQ(FindBracketPairEnd('<', '>', "NSArray<id<P>> *", 1), 14);
+  EXPECT_EQ(FindBracketPairEnd('<', '>', "(<)>", 1), 4);  // other brackets do not count
+}
+
+TEST_F(BracketNameHelpersTest, RemoveAndFixBracketPairUnwrapsPlainTypes) {
+  TOCCodeLineElementStruct element;
+  EXPECT_EQ(RemoveAndFixBracketPair("(NSString *)", element), "NSString *");
+  EXPECT_EQ(RemoveAndFixBracketPair("( id )", element), " id ");
+  EXPECT_EQ(RemoveAndFixBracketPair("(", element), "");
+  EXPECT_EQ(RemoveAndFixBracketPair("", element), "");
+  EXPECT_TRUE(element.PreDatatypeDeclareStringList.Empty());
+}
+
+TEST_F(BracketNameHelpersTest, RemoveAndFixBracketPairNamesInlineBlockTypes) {
+  TOCCodeLineElementStruct owner;
+  TOCCodeLineElementStruct member(&owner);
+  EXPECT_EQ(RemoveAndFixBracketPair("(void (^)(BOOL finished))", member), "TBoolean_Event");
+  EXPECT_EQ(owner.PreDatatypeDeclareStringList.Lines(),
+            (std::vector<std::string>{"TBoolean_Event=procedure (finished:Boolean) of object;"}));
+  EXPECT_TRUE(member.PreDatatypeDeclareStringList.Empty());
+
+  TOCCodeLineElementStruct alone;
+  EXPECT_EQ(RemoveAndFixBracketPair("(void (^handler)(void))", alone), "ThandlerEvent");
+  EXPECT_EQ(alone.PreDatatypeDeclareStringList.Lines(),
+            (std::vector<std::string>{"ThandlerEvent=procedure () of object;"}));
+
+  // A block without a usable name keeps the unwrapped text; its (nameless)
+  // declaration line is still recorded.
+  TOCCodeLineElementStruct nameless;
+  EXPECT_EQ(RemoveAndFixBracketPair("((^)x)", nameless), "(^)x");
+  EXPECT_EQ(nameless.PreDatatypeDeclareStringList.Count(), 1);
+}
+
+TEST_F(BracketNameHelpersTest, FixDelphiKeywordNamePrefixesReservedWords) {
+  struct Case {
+    std::string name, fixed;
+  };
+  const Case cases[] = {
+      {"type", "_type"}, {"Type", "_Type"}, {"End", "_End"},     {"ending", "ending"},
+      {"", ""},          {"object", "_object"}, {"to", "_to"}, {"label", "label"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FixDelphiKeywordName(c.name), c.fixed) << c.name;
+}
+
+TEST_F(BracketNameHelpersTest, FixPointerNameMovesOneStarOntoTheType) {
+  struct Case {
+    std::string name, type, fixedName, fixedType;
+  };
+  const Case cases[] = {
+      {"*error", "NSError", "error", "NSError*"},
+      {"**outError", "NSError", "outError", "NSError*"},
+      {"error", "NSError", "error", "NSError"},
+      {"a*b", "int", "ab", "int*"},
+      {"", "int", "", "int"},
+  };
+  for (const auto& c : cases) {
+    std::string name = c.name;
+    std::string type = c.type;
+    FixPointerName(name, type);
+    EXPECT_EQ(name, c.fixedName) << c.name;
+    EXPECT_EQ(type, c.fixedType) << c.name;
+  }
+}
+
+TEST_F(BracketNameHelpersTest, CreateGUIDStrGivesDistinctRegistryFormTexts) {
+  const std::regex form("\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}");
+  std::set<std::string> seen;
+  for (int i = 0; i < 100; ++i) {
+    const std::string guid = CreateGUIDStr();
+    EXPECT_EQ(guid.size(), 38u);
+    EXPECT_TRUE(std::regex_match(guid, form)) << guid;
+    seen.insert(guid);
+  }
+  EXPECT_EQ(seen.size(), 100u);
+}
+
+}  // namespace
+}  // namespace korvane

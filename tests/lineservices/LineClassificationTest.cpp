@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "lineservices/LineClassification.h"
+
+namespace korvane {
+namespace {
+
+TEST(LineClassification, KindOfEachLine) {
+  struct Case {
+    std::string line;
+    TOCCodeLineBeginType kind;
+  };
+  const Case cases[] = {
+      {"", cltSpace},
+      {" \t ", cltSpace},
+      {"// text", cltNote},
+      {"  /**/", cltNote},
+      {"/* text */", cltNote},
+      {"/*", cltNoteBegin},
+      {"/**", cltNoteBegin},
+      {"#import <UIKit/UIKit.h>", cltImport},
+      {"#include <stdio.h>", cltNoUse},
+      {"#if", cltNoUse},
+      {"#endif", cltNoUse},
+      {"#pragma mark - Views", cltNoUse},
+      {"@optional", cltNoUse},
+      {"@required", cltNoUse},
+      {"SWIFT_CLASS(\"Foo\")", cltNoUse},
+      {"SWIFT_PROTOCOL(\"Foo\")", cltNoUse},
+      {"NS_CLASS_AVAILABLE_IOS(8_0)", cltNoUse},
+      {"NS_AVAILABLE_IOS(8_0)", cltNoUse},
+      {"NS_CLASS_AVAILABLE(10_9, 8_0)", cltNoUse},
+      {"AS_EXTERN void Foo(void);", cltNoUse},
+      {"#define X 1", cltDefine},
+      {"#define\tX 1", cltNone},
+      {"#define\tX(a) a", cltAnsiCProcedureBegin},
+      {"typedef NS_ENUM(NSInteger, Mode) {", cltEnumBegin},
+      {"typedef enum {", cltEnumBegin},
+      {"typedef NS_OPTIONS(NSUInteger, Mode) {", cltTypedefBegin},
+      {"typedef struct Pt Pt;", cltStructBegin},
+      {"typedef NSInteger Level;", cltTypedefBegin},
+      {"enum {", cltEnumBegin},
+      {"enum{", cltNone},
+      {"struct Pt {", cltStructBegin},
+      {"const int k = 1;", cltConst},
+      {"extern NSString *const Key;", cltConst},
+      {"FOUNDATION_EXPORT NSString * const Key;", cltConst},
+      {"UIKIT_EXTERN NSString *const Key;", cltNone},
+      {"@interface View : NSObject API_AVAILABLE(ios(10.0))", cltClassBegin},
+      {"API_AVAILABLE(ios(10.0)) @interface View : NSObject", cltNone},
+      {"API_AVAILABLE(ios(10.0) @interface View : NSObject", cltAnsiCProcedureBegin},
+      {"@class A, B;", cltClassPreDeclare},
+      {"@protocol P;", cltProtocolBegin},
+      {"@protocol P <NSObject>", cltProtocolBegin},
+      {"- (void)stop API_AVAILABLE(ios(10.0));", cltProcedure},
+      {"+ (instancetype)shared;", cltProcedure},
+      {"@property (nonatomic) BOOL on;", cltProperty},
+      {"@end", cltEnd},
+      {"  @end", cltEnd},
+      {"void Reset(void); // see (a)", cltAnsiCProcedureBegin},
+      {"int count; // (a)", cltNone},
+      {" * text", cltNone},
+      {"NS_ASSUME_NONNULL_BEGIN", cltNone},
+      {"// \xE4\xB8\xAD\xE6\x96\x87", cltNote},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CheckOCCodeLineBeginType(c.line), c.kind) << c.line;
+}
+
+TEST(LineClassification, RemoveNoteSplitsCodeAndComment) {
+  struct Case {
+    std::string line, code, note;
+  };
+  const Case cases[] = {
+      {"int x; // count", "int x; ", "// count"},
+      {"a /* b */ // c", "a /* b */ ", "// c"},
+      {"a /* b */", "a ", "/* b */"},
+      {" */", "", " */"},
+      {"end */ code", "", "end */ code"},
+      {" * text", "", " * text"},
+      {"int x;", "int x;", ""},
+      {"", "", ""},
+      {"url = @\"http://x\";", "url = @\"http:", "//x\";"},
+      {"\xE4\xB8\xAD; // \xE6\x96\x87", "\xE4\xB8\xAD; ", "// \xE6\x96\x87"},
+  };
+  for (const auto& c : cases) {
+    std::string note = "stale";
+    EXPECT_EQ(RemoveNote(c.line, note), c.code) << c.line;
+    EXPECT_EQ(note, c.note) << c.line;
+    EXPECT_EQ(RemoveNoteOnly(c.line), c.code) << c.line;
+  }
+}
+
+TEST(LineClassification, FixNoteTurnsABlockCommentIntoALineComment) {
+  EXPECT_EQ(FixNote("A = 1, /* first */"), "A = 1, // /* first */");
+  EXPECT_EQ(FixNote("/* a */ /* b */"), "// /* a */ /* b */");
+  EXPECT_EQ(FixNote("A = 1, // first"), "A = 1, // first");
+  EXPECT_EQ(FixNote(""), "");
+}
+
+TEST(LineClassification, GetOuterestEndSignFindsTheClosingBracketOfAMacro) {
+  struct Case {
+    std::string line;
+    int start;
+    int end;
+  };
+  const Case cases[] = {
+      {"API_AVAILABLE(ios(8.0)) foo", 1, 23},
+      {"- (void)stop API_AVAILABLE(ios(10.0));", 14, 37},
+      {"no bracket", 1, -1},
+      {"f(a", 1, -1},
+      {"(a) b)", 4, -1},       // a ")" at depth 0 goes below zero
+      {"(a) b) (c))", 4, -1},  // and only further "(" bring it back
+      {"x) (y)", 1, -1},
+      {"x) ((y) z)", 1, 7},  // back to zero at the first ")" after two "("
+  };
+  for (const auto& c : cases) EXPECT_EQ(GetOuterestEndSign(c.line, c.start), c.end) << c.line;
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "lineservices/TextPrimitives.h"
+
+namespace korvane {
+namespace {
+
+TEST(TextPrimitives, PosFindsFromOffsetOneBased) {
+  struct Case {
+    std::string sub, s;
+    int offset, pos;
+  };
+  const Case cases[] = {
+      {"b", "abcb", 1, 2}, {"b", "abcb", 3, 4}, {"b", "abcb", 5, 0}, {"x", "abc", 1, 0},
+      {"", "abc", 1, 0},   {"a", "", 1, 0},     {"a", "abc", 0, 1},  {"\xE4\xB8\xAD", "a\xE4\xB8\xAD", 1, 2},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Pos(c.sub, c.s, c.offset), c.pos) << c.sub << " in " << c.s;
+}
+
+TEST(TextPrimitives, CopyClampsToTheText) {
+  EXPECT_EQ(Copy("abcdef", 2, 3), "bcd");
+  EXPECT_EQ(Copy("abcdef", 4), "def");
+  EXPECT_EQ(Copy("abcdef", 5, 10), "ef");
+  EXPECT_EQ(Copy("abc", 4, 1), "");
+  EXPECT_EQ(Copy("abc", 0, 2), "ab");
+  EXPECT_EQ(Copy("abc", 2, 0), "");
+  EXPECT_EQ(Copy("abc", 2, -1), "");
+}
+
+TEST(TextPrimitives, TrimReplaceLowerAndPrefix) {
+  EXPECT_EQ(Trim(" \t\r\n a b \x01"), "a b");
+  EXPECT_EQ(Trim(" \xE4\xB8\xAD "), "\xE4\xB8\xAD");  // bytes above 0x7F are text, not blanks
+  EXPECT_EQ(Trim("   "), "");
+  EXPECT_EQ(AnsiReplaceStr("aaa", "aa", "b"), "ba");  // left to right, no overlap
+  EXPECT_EQ(AnsiReplaceStr("aXa", "x", "y"), "aXa");  // case-sensitive
+  EXPECT_EQ(AnsiReplaceStr("abc", "", "y"), "abc");
+  EXPECT_EQ(LowerCase("AbC\xC3\x89"), "abc\xC3\x89");  // ASCII letters only
+  EXPECT_TRUE(StartsWith("typedef enum", "typedef"));
+  EXPECT_FALSE(StartsWith("Typedef", "typedef"));
+  EXPECT_TRUE(SameText("Class", "cLASS"));
+  EXPECT_FALSE(SameText("Class", "Classes"));
+}
+
+TEST(TextPrimitives, Utf8HelpersNeverSplitASequence) {
+  const std::string text = "a\xE4\xB8\xAD\xE6\x96\x87";  // "a中文"
+  EXPECT_EQ(Utf8SafePrefixLength(text, 0), 0u);
+  EXPECT_EQ(Utf8SafePrefixLength(text, 1), 1u);
+  EXPECT_EQ(Utf8SafePrefixLength(text, 3), 1u);
+  EXPECT_EQ(Utf8SafePrefixLength(text, 4), 4u);
+  EXPECT_EQ(Utf8SafePrefixLength(text, 99), text.size());
+  EXPECT_EQ(Utf8LastCharsOffset(text, 1), 4u);
+  EXPECT_EQ(Utf8LastCharsOffset(text, 2), 1u);
+  EXPECT_EQ(Utf8LastCharsOffset(text, 5), 0u);
+  EXPECT_EQ(UpperFirst("abc"), "Abc");
+  EXPECT_EQ(UpperFirst("\xC3\xA9t"), "\xC3\xA9t");
+  EXPECT_EQ(UpperFirst(""), "");
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "elements/ElementBase.h"
+#include "lineservices/ConversionState.h"
+#include "lineservices/TypeTranslation.h"
+
+namespace korvane {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TypeTranslationTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ConversionState().Reset(); }
+};
+
+TEST_F(TypeTranslationTest, GetDataTypeGathersTheRestOfTheType) {
+  struct Case {
+    std::string type, line;
+    bool checkEvent;
+    std::string gatheredType, rest;
+  };
+  const Case cases[] = {
+      {"NSString", "* _Nullable name;", true, "NSString*", "name;"},
+      {"NSString", "*_Nullable*x", true, "NSString**", "x"},
+      {"NSString", "__nullable name;", true, "NSString", "name;"},
+      {"IBOutlet", "UILabel *label;", true, "UILabel*", "label;"},
+      {"IBInspectable", "CGFloat width;", true, "CGFloat", "width;"},
+      {"NSArray<NSString", "*> *items;", true, "NSArray{NSString*}*", "items;"},
+      {"NSArray", "<NSString *> *items;", true, "NSArray{NSString *}*", "items;"},
+      {"id<NSCopying>", "foo;", true, "id{NSCopying}", "foo;"},
+      {"NSArray<id<P>", "> x", true, "NSArray{id{P}}", "x"},
+      {"void", "(^handler)(BOOL finished);", false, "void", "(^handler)(BOOL finished);"},
+      {"void", "(^h)(int", true, "void", "(^h)(int"},  // unclosed: left as it was
+      {"int", "count;", true, "int", "count;"},
+      {"int", " count;", true, "int", " count;"},  // not trimmed by the scan itself
+      {"int", "", true, "int", ""},
+      // The two inputs that would make the scan stand still end it:
+      {"IBOutlet", "label;", true, "IBOutlet", "label;"},           // marker, no space after
+      {"NSArray", "<NSString *", true, "NSArray{NSString *", ""},  // "<" without ">"
+  };
+  for (const auto& c : cases) {
+    std::string type = c.type;
+    std::string line = c.line;
+    GetDataType(line, type, nullptr, c.checkEvent);
+    EXPECT_EQ(type, c.gatheredType) << c.type << " | " << c.line;
+    EXPECT_EQ(line, c.rest) << c.type << " | " << c.line;
+  }
+}
+
+TEST_F(TypeTranslationTest, GetDataTypeTurnsABlockDeclaratorIntoANamedType) {
+  TOCCodeLineElementStruct owner;
+  TOCCodeLineElementStruct member(&owner);
+  std::string type = "void";
+  std::string line = "(^handler)(BOOL finished);";
+  GetDataType(line, type, &member, true);
+  EXPECT_EQ(type, "ThandlerEvent");
+  EXPECT_EQ(line, ";");
+  EXPECT_EQ(owner.PreDatatypeDeclareStringList.Lines(),
+            (Lines{"ThandlerEvent=procedure (finished:Boolean) of object;"}));
+  EXPECT_TRUE(member.PreDatatypeDeclareStringList.Empty());
+
+  TOCCodeLineElementStruct alone;
+  type = "BOOL";
+  line = "(^)(int index) name";
+  GetDataType(line, type, &alone, true);
+  EXPECT_EQ(type, "TInteger_Event");
+  EXPECT_EQ(line, "name");
+  EXPECT_EQ(alone.PreDatatypeDeclareStringList.Lines(),
+            (Lines{"TInteger_Event=function (index:Integer):Boolean of object;"}));
+
+  // A function-pointer declarator yields no block name and no declaration.
+  type = "void";
+  line = "(*callback)(int);";
+  GetDataType(line, type, &alone, true);
+  EXPECT_EQ(type, "");
+  EXPECT_EQ(line, ";");
+  EXPECT_EQ(alone.PreDatatypeDeclareStringList.Count(), 1);
+
+  // Without an element the declaration goes nowhere.
+  type = "void";
+  line = "(^done)(void)";
+  GetDataType(line, type, nullptr, true);
+  EXPECT_EQ(type, "TdoneEvent");
+}
+
+TEST_F(TypeTranslationTest, ConvertOCTypeToODTypeTranslatesTypes) {
+  struct Case {
+    std::string from, to;
+  };
+  const Case cases[] = {
+      {"int", "Integer"},
+      {"BOOL", "Boolean"},
+      {"bool", "Boolean"},
+      {"float", "single"},
+      {"uint8_t", "Byte"},
+      {"int32_t", "Integer"},
+      {"long long", "Int64"},
+      {"unsigned int", "unsigned int"},
+      {"NSInteger", "NSInteger"},
+      {"Int", "Int"},
+      {"int*", "Integer"},
+      {"int**", "int*"},  // only one star goes
+      {"NSString *", "NSString"},
+      {"NSString * _Nullable", "{_Nullable}NSString"},
+      {"nullable NSString *", "{nullable} NSString"},
+      {"NSString * _Nonnull", "{_Nonnull}NSString"},
+      {"_Nonnull id _Nullable", "{_Nullable}{_Nonnull} id"},
+      {"NSDictionary", "NSDictionary"},
+      {"id", "id"},
+      {"instancetype", "instancetype"},
+      {"NSArray<NSString *>", "NSArray{<NSString *>}"},
+      {"NSArray<NSString *> *", "NSArray{<NSString *>}"},
+      {"NSArray{NSString*}*", "NSArray{NSString*}"},
+      {"", ""},
+      {"\xE7\xB1\xBB\xE5\x9E\x8B *", "\xE7\xB1\xBB\xE5\x9E\x8B"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ConvertOCTypeToODType(c.from, nullptr), c.to) << c.from;
+  EXPECT_TRUE(ConversionState().ParsedPointerDataTypes.Empty());
+}
+
+TEST_F(TypeTranslationTest, ConvertOCTypeToODTypeRecordsPointerTypesOnce) {
+  struct Case {
+    std::string from, to;
+  };
+  const Case cases[] = {
+      {"NSDictionary *", "PNSDictionary"},
+      {"Class", "PClass"},
+      {"class", "Pclass"},
+      {"Class", "PClass"},
+      {"id <NSCopying>", "PNSCopying{id<NSCopying>}"},
+      {"id<UITableViewDelegate>", "PUITableViewDelegate{id<UITableViewDelegate>}"},
+      {"id<UITableViewDelegate> _Nullable", "{_Nullable}id{<UITableViewDelegate>}"},
+      {"id <NSCopying>", "PNSCopying{id<NSCopying>}"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ConvertOCTypeToODType(c.from, nullptr), c.to) << c.from;
+  EXPECT_EQ(ConversionState().ParsedPointerDataTypes.Lines(),
+            (Lines{"PNSDictionary", "PClass", "PNSCopying", "PUITableViewDelegate"}));
+  EXPECT_EQ(ConversionState().ParsedAllDataTypes.Lines(),
+            (Lines{"NSDictionary", "Class", "id <NSCopying>", "id<UITableViewDelegate>",
+                   "{_Nullable}id<UITableViewDelegate>"}));
+}
+
+TEST_F(TypeTranslationTest, InstancetypeIsNamedByTheOwningElement) {
+  struct ClassMethod : TOCCodeLineElementStruct {
+    std::string InstancetypeName(const std::string&) const override { return "Foo"; }
+  };
+  const ClassMethod method;
+  EXPECT_EQ(ConvertOCTypeToODType("instancetype", &method), "Foo");
+  EXPECT_EQ(ConvertOCTypeToODType("instancetype _Nullable", &method), "{_Nullable}instancetype");
+  const TOCCodeLineElementStruct other;
+  EXPECT_EQ(ConvertOCTypeToODType("instancetype", &other), "instancetype");
+}
+
+TEST_F(TypeTranslationTest, ConversionStateStartValues) {
+  TConversionState& state = ConversionState();
+  state.StaticLibraryName = "x";
+  state.UnkownEnumIndex = 7;
+  state.ParsedPointerDataTypes.Add("PX");
+  state.Reset();
+  EXPECT_TRUE(state.ParsedPointerDataTypes.Empty());
+  EXPECT_TRUE(state.ParsedAllDataTypes.Empty());
+  EXPECT_EQ(state.DelphiKeywords.CommaText(),
+            "type,class,interface,unit,implementation,property,function,procedure,begin,end,"
+            "finalization,if,while,repeat,until,for,mod,div,const,array,to,message,object");
+  EXPECT_EQ(state.StaticLibraryName, "{$I OrvikMapDylibName.inc}");
+  EXPECT_EQ(state.UnitNamePrefix, "");
+  EXPECT_EQ(state.UnitNameBackfix, "_iOSApi");
+  EXPECT_EQ(state.UnkownEnumIndex, 0);
+  EXPECT_EQ(Const_Tab_Char, '\t');
+}
+
+}  // namespace
+}  // namespace korvane
