@@ -87,8 +87,8 @@ TEST_F(CFunctionTest, DeclarationsWithoutANameOnlyEchoTheirLines) {
   LineList block = LineList::InputLines({"PSWait()", "{", "  // do nothing.", "}"});
   f.ParseObjectiveCCodeLines(block);
   const LineList& lines = f.GenerateODCodeLines();
-  ASSERT_EQ(lines.Count(), 6);
-  EXPECT_EQ(lines[3], "  //// do nothing.");
+  ASSERT_EQ(lines.Count(), 5);  // the four lines, then the joined text
+  EXPECT_EQ(lines[2], "  //// do nothing.");
 }
 
 TEST_F(CFunctionTest, BlockParameterBecomesANamedTypeDeclaredAhead) {
