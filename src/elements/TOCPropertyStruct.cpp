@@ -25,10 +25,6 @@ void ReadAttributes(TOCPropertyStruct& AProperty) {
   }
 }
 
-bool EndsWith(const std::string& AText, const std::string& ASuffix) {
-  return AText.size() >= ASuffix.size() && AText.compare(AText.size() - ASuffix.size(), ASuffix.size(), ASuffix) == 0;
-}
-
 bool IsDelphiKeyword(const std::string& AName) { return ConversionState().DelphiKeywords.IndexOf(AName) >= 0; }
 
 }  // namespace
@@ -60,7 +56,7 @@ void ExtractOCProperty(const std::string& ACodeLine, TOCPropertyStruct& AOCPrope
 
     // A block type is named after its declarator: "T" + name + "Event".
     const std::string& type = e.PropertyDataType;
-    if (StartsWith(type, "T") && EndsWith(type, "Event")) {
+    if (StartsWith(type, "T") && type.ends_with("Event")) {
       rest = Copy(type, 2, static_cast<int>(type.size()) - 6) + ";";
     } else if (Contains(type, "<")) {
       const int k = Pos(">", rest);

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -517,6 +518,14 @@ void TfrmMain::btnSaveToFileClick() {
   for (int i = 0; i < count; ++i) headers.emplace_back(ToStd(memNeedConvertFilePath->item(i)->text()));
   if (headers.empty()) return;
 
+  // The progress dialog lets events through; the window takes no input until
+  // the batch is done.
+  centralWidget()->setEnabled(false);
+  setAcceptDrops(false);
+  const auto enable = qScopeGuard([this] {
+    centralWidget()->setEnabled(true);
+    setAcceptDrops(true);
+  });
   QProgressDialog progress("Converting", QString(), 0, count, this);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(500);
@@ -530,7 +539,8 @@ void TfrmMain::btnSaveToFileClick() {
   const BatchResult result = ConvertHeadersToUnits(headers, settings, batch);
   progress.setValue(count);
 
-  QString status = QString("%1 units written").arg(result.UnitsWritten);
+  QString status = QString(result.UnitsWritten == 1 ? "%1 unit written" : "%1 units written")
+                       .arg(result.UnitsWritten);
   if (result.IncludeFileWritten) status += ", include file " + edtStaticLibFileName->text();
   if (result.Failures > 0) {
     ShowError(ToQt(batch.Failure()));

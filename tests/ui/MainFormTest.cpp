@@ -13,8 +13,16 @@
 #include <QUrl>
 #include <filesystem>
 #include <memory>
+#include <regex>
 
 #include "elements/TCProcedureStruct.h"
+#include "elements/TOCClassStruct.h"
+#include "elements/TOCEnumStruct.h"
+#include "elements/TOCProcedureStruct.h"
+#include "elements/TOCPropertyStruct.h"
+#include "elements/TOCProtocolStruct.h"
+#include "elements/TOCStructStruct.h"
+#include "elements/TOCTypedefStruct.h"
 #include "frontend/DeclarationConversion.h"
 #include "frontend/InputText.h"
 #include "lineservices/ConversionState.h"
@@ -171,21 +179,85 @@ TEST_F(MainFormTest, PanelsAreStackedAboveTheMemosSideBySideAndResizeHalvesTheWi
   EXPECT_EQ(Form().memNeedConvertFilePath->width(), 716 + 1200 - 964) << "the list stretches";
 }
 
-TEST_F(MainFormTest, ConvertSimpleAndWholeInputButtonsShowTheirElementsOutput) {
+TEST_F(MainFormTest, ConvertSimpleOnAnEmptyInputShowsOneEmptyLine) {
   SetInput("");
+  Form().memODCodeLines->setPlainText("old");
   Form().btnConvertOCHeaderFile->click();
-  EXPECT_EQ(Output(), "") << "one empty line";
+  EXPECT_EQ(Output(), "");
+  SetInput("int Sum(int a, int b);");
+  Form().btnConvertOCHeaderFile->click();
+  EXPECT_EQ(Output(), "\n//int Sum(int a, int b);\n{} function Sum(a:Integer;b:Integer):Integer;cdecl;");
+}
 
-  const std::string function = "int Sum(int a,\n        int b);";
-  SetInput(function);
-  LineList expectedInput = InputLinesFromText(function);
-  const LineList expected = ConvertWholeInput(
-      [] { return std::unique_ptr<TOCElementStruct>(std::make_unique<TCProcedureStruct>()); },
-      expectedInput);
-  Form().btnConvertAnsiCProcedure->click();
-  EXPECT_EQ(Output(), MemoTextFromLines(expected).toStdString());
-  EXPECT_NE(Output().find("function Sum(a:Integer;b:Integer):Integer;cdecl;"), std::string::npos);
+template <class TElement>
+std::unique_ptr<TOCElementStruct> New() {
+  return std::make_unique<TElement>();
+}
+
+TEST_F(MainFormTest, EachButtonConvertsWithItsElementKind) {
+  struct Case {
+    QPushButton* TfrmMain::*button;
+    NewElementFunction element;
+    bool wholeInput;
+    std::string input;
+    std::string mark;  // a piece of the output only this kind makes
+  };
+  const Case cases[] = {
+      {&TfrmMain::btnConvertClass, New<TOCClassStruct>, true,
+       "@interface Clock : NSObject\n- (void)stop;\n@end", "ClockClass=interface"},
+      {&TfrmMain::btnConvertOCProtocol, New<TOCProtocolStruct>, true,
+       "@protocol Ticking <NSObject>\n- (void)tick;\n@end", "Ticking=interface(IObjectiveC)"},
+      {&TfrmMain::btnConvertEnum, New<TOCEnumStruct>, true, "typedef enum {\n    ModeA = 1,\n} Mode;",
+       "Mode=Integer;"},
+      {&TfrmMain::btnConvertStruct, New<TOCStructStruct>, true,
+       "typedef struct {\n    int x;\n} Point;", "Point=record"},
+      {&TfrmMain::btnConvertAnsiCProcedure, New<TCProcedureStruct>, true, "int Sum(int a,\n    int b);",
+       "function Sum(a:Integer;b:Integer):Integer;cdecl;"},
+      {&TfrmMain::btnConvertOCProperty, New<TOCPropertyStruct>, false,
+       "@property (nonatomic) NSInteger level;", "function level:NSInteger;cdecl;"},
+      {&TfrmMain::btnConvertOCProcedure, New<TOCProcedureStruct>, false, "- (void)stop;",
+       "procedure stop;cdecl;"},
+      {&TfrmMain::btnConvertTypedef, New<TOCTypedefStruct>, false, "typedef NSInteger Level;",
+       "Level=NSInteger;"},
+  };
+  for (const auto& c : cases) {
+    ConversionState().Reset();
+    LineList input = InputLinesFromText(c.input);
+    const LineList expected = c.wholeInput ? ConvertWholeInput(c.element, input)
+                                           : ConvertEachLine(c.element, input);
+    ConversionState().Reset();
+    SetInput(c.input);
+    (Form().*c.button)->click();
+    // Interfaces and protocols get a new GUID each time.
+    const std::regex guid("\\{[0-9A-F-]{36}\\}");
+    EXPECT_EQ(std::regex_replace(Output(), guid, "GUID"),
+              std::regex_replace(MemoTextFromLines(expected).toStdString(), guid, "GUID"))
+        << c.input;
+    EXPECT_NE(Output().find(c.mark), std::string::npos) << Output();
+  }
   EXPECT_TRUE(errors_.isEmpty());
+}
+
+TEST_F(MainFormTest, WholeInputButtonsCutMacrosInTheInputMemo) {
+  SetInput("@interface Clock : NSObject\n- (void)stop API_AVAILABLE(ios(10.0));\n@end");
+  Form().btnConvertClass->click();
+  EXPECT_EQ(Input(), "@interface Clock : NSObject\n- (void)stop ;\n@end");
+}
+
+TEST_F(MainFormTest, PerLineButtonsConvertEachLineOnItsOwn) {
+  SetInput("typedef NSInteger Level;\n\ntypedef int Count;");
+  Form().btnConvertTypedef->click();
+  EXPECT_EQ(Output(),
+            "//typedef NSInteger Level;\n\n//typedef NSInteger Level;\nLevel=NSInteger;\n"
+            "//typedef int Count;\n\n//typedef int Count;\nCount=int;");
+
+  SetInput("- (void)run:(void (^)(int code))done;\n- (void)walk:(void (^)(int code))done;");
+  Form().btnConvertOCProcedure->click();
+  EXPECT_EQ(Output(),
+            "TInteger_Event=procedure (code:Integer) of object;\n"
+            "//- (void)run:(void (^)(int code))done;\nprocedure run(done:TInteger_Event);cdecl;\n\n"
+            "TInteger_Event=procedure (code:Integer) of object;\n"
+            "//- (void)walk:(void (^)(int code))done;\nprocedure walk(done:TInteger_Event);cdecl;\n");
 }
 
 TEST_F(MainFormTest, ClearEmptiesTheInputOnlyAndDoubleClickSelectsAll) {
