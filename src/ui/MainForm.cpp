@@ -225,7 +225,10 @@ void TfrmMain::CreateControls() {
   row->addWidget(memOCCodeLines);
   row->addWidget(memODCodeLines, 1);
   column->addWidget(memos, 1);
+  // Double clicks reach the viewport; drops reach the memo or its viewport,
+  // whichever takes drops.
   for (QPlainTextEdit* memo : {memOCCodeLines, memODCodeLines}) {
+    memo->installEventFilter(this);
     memo->viewport()->installEventFilter(this);
   }
 
