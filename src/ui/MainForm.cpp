@@ -33,9 +33,9 @@
 #include "elements/TOCStructStruct.h"
 #include "elements/TOCTypedefStruct.h"
 #include "frontend/BatchConversion.h"
+#include "frontend/DeclarationConversion.h"
 #include "frontend/TextFiles.h"
 #include "frontend/UnitNaming.h"
-#include "frontend/DeclarationConversion.h"
 #include "lineservices/TextPrimitives.h"
 #include "ui/DroppedHeaders.h"
 #include "ui/MemoLines.h"
@@ -225,7 +225,10 @@ void TfrmMain::CreateControls() {
   row->addWidget(memOCCodeLines);
   row->addWidget(memODCodeLines, 1);
   column->addWidget(memos, 1);
+  // Double clicks reach the viewport; drops reach the memo or its viewport,
+  // whichever takes drops.
   for (QPlainTextEdit* memo : {memOCCodeLines, memODCodeLines}) {
+    memo->installEventFilter(this);
     memo->viewport()->installEventFilter(this);
   }
 
