@@ -33,9 +33,9 @@
 #include "elements/TOCStructStruct.h"
 #include "elements/TOCTypedefStruct.h"
 #include "frontend/BatchConversion.h"
+#include "frontend/DeclarationConversion.h"
 #include "frontend/TextFiles.h"
 #include "frontend/UnitNaming.h"
-#include "frontend/DeclarationConversion.h"
 #include "lineservices/TextPrimitives.h"
 #include "ui/DroppedHeaders.h"
 #include "ui/MemoLines.h"
@@ -225,7 +225,10 @@ void TfrmMain::CreateControls() {
   row->addWidget(memOCCodeLines);
   row->addWidget(memODCodeLines, 1);
   column->addWidget(memos, 1);
+  // Double clicks reach the viewport; drops reach the memo or its viewport,
+  // whichever takes drops.
   for (QPlainTextEdit* memo : {memOCCodeLines, memODCodeLines}) {
+    memo->installEventFilter(this);
     memo->viewport()->installEventFilter(this);
   }
 
@@ -539,7 +542,8 @@ void TfrmMain::btnSaveToFileClick() {
   const BatchResult result = ConvertHeadersToUnits(headers, settings, batch);
   progress.setValue(count);
 
-  QString status = QString("%1 units written").arg(result.UnitsWritten);
+  QString status = QString(result.UnitsWritten == 1 ? "%1 unit written" : "%1 units written")
+                       .arg(result.UnitsWritten);
   if (result.IncludeFileWritten) status += ", include file " + edtStaticLibFileName->text();
   if (result.Failures > 0) {
     ShowError(ToQt(batch.Failure()));
