@@ -33,9 +33,9 @@
 #include "elements/TOCStructStruct.h"
 #include "elements/TOCTypedefStruct.h"
 #include "frontend/BatchConversion.h"
+#include "frontend/DeclarationConversion.h"
 #include "frontend/TextFiles.h"
 #include "frontend/UnitNaming.h"
-#include "frontend/DeclarationConversion.h"
 #include "lineservices/TextPrimitives.h"
 #include "ui/DroppedHeaders.h"
 #include "ui/MemoLines.h"
@@ -225,7 +225,10 @@ void TfrmMain::CreateControls() {
   row->addWidget(memOCCodeLines);
   row->addWidget(memODCodeLines, 1);
   column->addWidget(memos, 1);
+  // Double clicks reach the viewport; drops reach the memo or its viewport,
+  // whichever takes drops.
   for (QPlainTextEdit* memo : {memOCCodeLines, memODCodeLines}) {
+    memo->installEventFilter(this);
     memo->viewport()->installEventFilter(this);
   }
 
@@ -251,8 +254,8 @@ void TfrmMain::CreateControls() {
           &TfrmMain::btnConvertAnsiCProcedureClick);
   connect(btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);
   connect(Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);
-  connect(memNeedConvertFilePath, &QListWidget::itemDoubleClicked, this,
-          &TfrmMain::memNeedConvertFilePathDblClick);
+  // A double click anywhere on the list loads the selected entry.
+  memNeedConvertFilePath->viewport()->installEventFilter(this);
   for (QLineEdit* edit : {edtUnitNamePrefix, edtUnitName, edtUnitNameSuffix}) {
     connect(edit, &QLineEdit::textChanged, this, &TfrmMain::edtUnitNameChange);
   }
@@ -327,6 +330,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
       memODCodeLinesDblClick();
       return true;
     }
+    if (watched == memNeedConvertFilePath->viewport()) memNeedConvertFilePathDblClick();
   }
   // Header files dropped on a memo are chosen, not pasted as text.
   if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {

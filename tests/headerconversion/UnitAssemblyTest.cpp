@@ -264,6 +264,7 @@ typedef void (^AtlasCompletion)(BOOL finished);
 #define ATLAS_MASK 0xFF // low byte
 
 extern NSString * const AtlasErrorDomain;
+FOUNDATION_EXPORT NSString * const AtlasDidLoadNotification;
 FOUNDATION_EXPORT AtlasCoordinate AtlasCoordinateMake(double lat, double lng);
 
 @interface AtlasMapView : UIView
@@ -359,6 +360,8 @@ type
 \t
 \t//extern NSString * const AtlasErrorDomain;
 \tfunction AtlasErrorDomain:NSString;
+\t//FOUNDATION_EXPORT NSString * const AtlasDidLoadNotification;
+\tfunction AtlasDidLoadNotification:NSString;
 \t//FOUNDATION_EXPORT AtlasCoordinate AtlasCoordinateMake(double lat, double lng);
 \t{FOUNDATION_EXPORT} function AtlasCoordinateMake(lat:double;lng:double):AtlasCoordinate;cdecl;
 \t
@@ -424,6 +427,11 @@ function AtlasMapView_FakeLoader : AtlasMapView; cdecl; external {$I FrameworkDy
 function AtlasErrorDomain:NSString;
 begin
 \tResult:=CocoaNSStringConst({$I FrameworkDylibPath_Unknow.inc}, 'AtlasErrorDomain');
+end;
+
+function AtlasDidLoadNotification:NSString;
+begin
+\tResult:=CocoaNSStringConst({$I FrameworkDylibPath_Unknow.inc}, 'AtlasDidLoadNotification');
 end;
 
 

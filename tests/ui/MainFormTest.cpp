@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -338,10 +339,13 @@ TEST_F(MainFormTest, ChosenFilesAreListedRememberedAndTheFirstLoaded) {
   // Double click without a selection does nothing; with one it loads it.
   SetInput("edited");
   Form().memNeedConvertFilePath->setCurrentItem(nullptr);
-  Form().memNeedConvertFilePathDblClick();
-  EXPECT_EQ(Input(), "edited");
+  Form().show();
+  QWidget* list = Form().memNeedConvertFilePath->viewport();
+  const QPoint belowTheItems(5, list->height() - 2);
+  QTest::mouseDClick(list, Qt::LeftButton, Qt::NoModifier, belowTheItems);
+  EXPECT_EQ(Input(), "edited") << "nothing selected";
   Form().memNeedConvertFilePath->setCurrentRow(1);
-  Form().memNeedConvertFilePathDblClick();
+  QTest::mouseDClick(list, Qt::LeftButton, Qt::NoModifier, belowTheItems);
   EXPECT_EQ(Input(), "int Second(void);");
   EXPECT_EQ(Form().edtUnitName->text(), "Second");
 
@@ -363,6 +367,18 @@ TEST_F(MainFormTest, DroppedHeaderFilesAreChosenOthersIgnored) {
   QMimeData text;
   text.setText("int A(void);");
   EXPECT_TRUE(DroppedHeaderPaths(&text).isEmpty());
+
+  const fs::path header = folder_.Write("Dropped.h", "int Dropped(void);\n");
+  QMimeData dropped;
+  dropped.setUrls({QUrl::fromLocalFile(QString::fromStdString(header.string()))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Form().memOCCodeLines->viewport(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Form().memOCCodeLines->viewport(), &drop);
+  EXPECT_EQ(Form().memNeedConvertFilePath->count(), 1);
+  EXPECT_EQ(Input(), "int Dropped(void);") << "loaded, not pasted as text";
+  EXPECT_EQ(Form().edtUnitName->text(), "Dropped");
 }
 
 TEST_F(MainFormTest, ConvertToUnitFileWritesEachUnitNextToItsHeaderAndOneIncludeFile) {
