@@ -86,7 +86,7 @@ void ConvertToUnit(const fs::path& header) {
   const LineList lines = ReadInputFile(header);
   TOCHeaderFile model;
   model.ParseObjectiveCCodeLines(lines);
-  model.GenerateODCodeLines().SaveToFile(OutputFor(header));
+  model.GetUnitCodeLines(header.stem().string(), "{$I BenchLib.inc}", "iOSApi.", "").SaveToFile(OutputFor(header));
 }
 
 void Measure(benchmark::State& state, const std::string& kind, const Input& input,

@@ -32,7 +32,9 @@ LineList& LineList::operator=(LineList&& other) noexcept {
   if (this == &other) return *this;
   lines_ = std::move(other.lines_);
   index_ = std::move(other.index_);
+  indexed_ = other.indexed_;
   other.lines_.clear();
+  other.indexed_ = 0;
   return *this;
 }
 
@@ -52,7 +54,6 @@ void LineList::Set(int index, std::string line) {
 }
 
 void LineList::Add(std::string line) {
-  if (index_) index_->try_emplace(LowerCase(line), Count());
   lines_.push_back(std::move(line));
 }
 
@@ -90,7 +91,10 @@ int LineList::IndexOf(std::string_view line) const {
   if (!index_) {
     index_ = std::make_unique<std::unordered_map<std::string, int>>();
     index_->reserve(lines_.size());
-    for (int i = 0; i < Count(); ++i) index_->try_emplace(LowerCase(lines_[static_cast<std::size_t>(i)]), i);
+    indexed_ = 0;
+  }
+  for (; indexed_ < lines_.size(); ++indexed_) {
+    index_->try_emplace(LowerCase(lines_[indexed_]), static_cast<int>(indexed_));
   }
   const auto found = index_->find(LowerCase(line));
   return found == index_->end() ? -1 : found->second;

@@ -64,6 +64,12 @@ TEST(LineList, IndexOfIgnoresCaseAndFollowsChanges) {
   list.AddStrings(list);
   EXPECT_EQ(list.Lines(), (Lines{"x", "y", "x", "y"}));
   EXPECT_EQ(list.IndexOf("Y"), 1);
+  // The index moves with the lines; a list moved from starts afresh.
+  LineList moved(std::move(list));
+  list.Clear();
+  list.Add("z");
+  EXPECT_EQ(list.IndexOf("z"), 0);
+  EXPECT_EQ(moved.IndexOf("y"), 1);
 }
 
 TEST(LineList, SplitsTextLikeAMemo) {
