@@ -12,6 +12,7 @@
 #include "cli/Modes.h"
 #include "cli/WriteMode.h"
 #include "frontend/InputText.h"
+#include "lineservices/Platform.h"
 
 namespace korvane::cli {
 
@@ -135,6 +136,9 @@ int Run(int argc, char** argv, std::istream& AIn, std::ostream& AOut, std::ostre
   return allConverted ? ExitSuccess : ExitConversionError;
 }
 
-int Run(int argc, char** argv) { return Run(argc, argv, std::cin, std::cout, std::cerr); }
+int Run(int argc, char** argv) {
+  platform::UseBinaryStandardStreams();
+  return Run(argc, argv, std::cin, std::cout, std::cerr);
+}
 
 }  // namespace korvane::cli

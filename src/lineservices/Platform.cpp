@@ -11,6 +11,8 @@
 #include "lineservices/LineList.h"
 
 #if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
 #include <objbase.h>
 #else
 #include <uuid/uuid.h>
@@ -66,6 +68,13 @@ void ReplaceFileContents(const std::filesystem::path& target, std::string_view c
     std::filesystem::remove(temporary, ignored);
     throw EFileError("Cannot write file \"" + target.string() + "\". " + error.message());
   }
+}
+
+void UseBinaryStandardStreams() {
+#if defined(_WIN32)
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
 }
 
 }  // namespace korvane::platform

@@ -17,4 +17,9 @@ std::array<std::uint8_t, 16> NewGuidBytes();
 // EFileError naming the file and the system's reason.
 void ReplaceFileContents(const std::filesystem::path& target, std::string_view contents);
 
+// Makes standard input and output carry bytes unchanged, so that the CR LF
+// line ends written are not translated again (a no-op where streams are
+// always binary).
+void UseBinaryStandardStreams();
+
 }  // namespace korvane::platform
