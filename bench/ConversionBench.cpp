@@ -14,7 +14,7 @@
 
 #include "HeaderGenerator.h"
 #include "HeapCounter.h"
-#include "frontend/InputText.h"
+#include "frontend/TextFiles.h"
 #include "uOCParseToPascal.h"
 
 namespace korvane::bench {
@@ -77,16 +77,18 @@ fs::path OutputFor(const fs::path& header) {
   return out;
 }
 
+// Both read and write as the front ends do.
 void CopyLines(const fs::path& header) {
-  const LineList lines = ReadInputFile(header);
-  lines.SaveToFile(OutputFor(header));
+  const LineList lines = ReadUtf8HeaderFile(header);
+  WriteTextFile(OutputFor(header), lines);
 }
 
 void ConvertToUnit(const fs::path& header) {
-  const LineList lines = ReadInputFile(header);
+  const LineList lines = ReadUtf8HeaderFile(header);
   TOCHeaderFile model;
   model.ParseObjectiveCCodeLines(lines);
-  model.GetUnitCodeLines(header.stem().string(), "{$I BenchLib.inc}", "iOSApi.", "").SaveToFile(OutputFor(header));
+  WriteTextFile(OutputFor(header),
+                model.GetUnitCodeLines(header.stem().string(), "{$I BenchLib.inc}", "iOSApi.", ""));
 }
 
 void Measure(benchmark::State& state, const std::string& kind, const Input& input,

@@ -42,25 +42,31 @@ void TOCHeaderFile::ParseObjectiveCCodeLines(const LineList& AObjectiveCCodeLine
   CodeLines.Assign(AObjectiveCCodeLines);
 
   // The gathering loops read one line past the end when the input ends inside
-  // a block and take an empty line there, whatever list they were given.
-  const LineList lines = LineList::InputLines(AObjectiveCCodeLines.Lines());
+  // a block and take an empty line there, whatever list they were given. The
+  // walk reads the copy in CodeLines rather than copying the input again.
+  const std::vector<std::string>& lines = CodeLines.Lines();
+  const int count = CodeLines.Count();
+  static const std::string pastEnd;
+  const auto lineAt = [&](int index) -> const std::string& {
+    return index < count ? lines[static_cast<std::size_t>(index)] : pastEnd;
+  };
   LineList block;
   int i = 0;
-  while (i < lines.Count()) {
-    const std::string& line = lines[i];
+  while (i < count) {
+    const std::string& line = lineAt(i);
     const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(line);
     if (kind == cltNoteBegin) {
       block.Clear();
       block.Add(AnsiReplaceStr(line, "/*", "{"));
       do {
         ++i;
-        const std::string& next = lines[i];
+        const std::string& next = lineAt(i);
         if (Contains(next, "*/")) {
           block.Add(AnsiReplaceStr(next, "*/", "}"));
           break;
         }
         block.Add(next);
-      } while (i < lines.Count());
+      } while (i < count);
       auto note = std::make_unique<TOCNoteStruct>();
       note->ParseObjectiveCCodeLines(block);
       OCElementStructList.push_back(std::move(note));
@@ -71,9 +77,9 @@ void TOCHeaderFile::ParseObjectiveCCodeLines(const LineList& AObjectiveCCodeLine
         block.Add(line);
         do {
           ++i;
-          block.Add(lines[i]);
-          if (ClosesBlock(started.blockEnd, lines[i])) break;
-        } while (i < lines.Count());
+          block.Add(lineAt(i));
+          if (ClosesBlock(started.blockEnd, lineAt(i))) break;
+        } while (i < count);
         started.element->ParseObjectiveCCodeLines(block);
       }
       OCElementStructList.push_back(std::move(started.element));

@@ -119,7 +119,7 @@ LineList& TOCHeaderFile::GetUnitCodeLines(const std::string& AUnitName, const st
   AddAll(rest, {"{$ENDIF}", "", "end.", ""});
 
   ODCodeLines.AddStrings(PointerDeclarations());
-  ODCodeLines.AddStrings(rest);
+  ODCodeLines.AddStrings(std::move(rest));
   return ODCodeLines;
 }
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "lineservices/TextPrimitives.h"
@@ -74,6 +75,21 @@ void LineList::AddStrings(const LineList& other) {
   const std::size_t needed = lines_.size() + other.lines_.size();
   if (needed > lines_.capacity()) lines_.reserve(std::max(needed, 2 * lines_.capacity()));
   for (const auto& line : other.lines_) Add(line);
+}
+
+void LineList::AddStrings(LineList&& other) {
+  if (&other == this) {
+    AddStrings(static_cast<const LineList&>(other));
+    return;
+  }
+  if (lines_.empty()) {
+    lines_ = std::move(other.lines_);
+  } else {
+    const std::size_t needed = lines_.size() + other.lines_.size();
+    if (needed > lines_.capacity()) lines_.reserve(std::max(needed, 2 * lines_.capacity()));
+    std::move(other.lines_.begin(), other.lines_.end(), std::back_inserter(lines_));
+  }
+  other.Clear();
 }
 
 void LineList::Assign(const LineList& other) {

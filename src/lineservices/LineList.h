@@ -67,6 +67,8 @@ class LineList {
   // Inserts before `index` (0..Count); outside that range raises EListError.
   void Insert(int index, std::string line);
   void AddStrings(const LineList& other);
+  // Appends the lines of a list that is not needed any more, moving them.
+  void AddStrings(LineList&& other);
   // Replaces the contents by the lines of `other`.
   void Assign(const LineList& other);
   void Clear();

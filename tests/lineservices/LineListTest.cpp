@@ -72,6 +72,21 @@ TEST(LineList, IndexOfIgnoresCaseAndFollowsChanges) {
   EXPECT_EQ(moved.IndexOf("y"), 1);
 }
 
+TEST(LineList, AddStringsMovingEmptiesTheOtherList) {
+  LineList target;
+  LineList first{"a", "B"};
+  target.AddStrings(std::move(first));
+  EXPECT_EQ(target.IndexOf("b"), 1);
+  LineList second{"c"};
+  target.AddStrings(std::move(second));
+  EXPECT_EQ(target.Lines(), (Lines{"a", "B", "c"}));
+  EXPECT_EQ(target.IndexOf("C"), 2);
+  EXPECT_TRUE(first.Empty());
+  EXPECT_TRUE(second.Empty());
+  target.AddStrings(std::move(target));
+  EXPECT_EQ(target.Count(), 6);
+}
+
 TEST(LineList, SplitsTextLikeAMemo) {
   struct Case {
     std::string text;

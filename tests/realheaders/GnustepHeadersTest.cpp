@@ -11,50 +11,13 @@
 #include <vector>
 
 #include "frontend/InputText.h"
+#include "frontend/TextFiles.h"
 #include "uOCParseToPascal.h"
 
 namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool IsValidUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    std::size_t length = 1;
-    char32_t code = lead;
-    if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      code = lead & 0x07;
-    } else if (lead >= 0xE0) {
-      length = 3;
-      code = lead & 0x0F;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      code = lead & 0x1F;
-    } else if (lead >= 0x80) {
-      return false;
-    }
-    if (i + length > s.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(s[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += length;
-  }
-  return true;
-}
-
-TEST(Utf8Check, TellsValidFromInvalid) {
-  EXPECT_TRUE(IsValidUtf8("plain, Grüße, \xE2\x82\xAC, \xF0\x9F\x98\x80"));
-  for (const char* bad : {"\x80", "\xC3", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF5\x80\x80\x80"}) {
-    EXPECT_FALSE(IsValidUtf8(bad)) << bad;
-  }
-}
 
 // The text after "//" of every line that is a line comment as a whole.
 std::vector<std::string> CommentTexts(const LineList& ALines) {
