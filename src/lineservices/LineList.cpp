@@ -134,18 +134,25 @@ bool NeedsQuotes(std::string_view line) {
 std::string LineList::CommaText() const {
   if (lines_.size() == 1 && lines_[0].empty()) return "\"\"";
   std::string text;
+  std::size_t size = 0;
+  for (const auto& line : lines_) size += line.size() + 3;
+  text.reserve(size);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (i > 0) text += ',';
-    const std::string& line = lines_[i];
+    const std::string_view line = lines_[i];
     if (!NeedsQuotes(line)) {
       text += line;
       continue;
     }
+    // Copied in runs up to each inner quote, which is doubled.
     text += '"';
-    for (const char c : line) {
-      if (c == '"') text += '"';
-      text += c;
+    std::size_t start = 0;
+    for (std::size_t quote = line.find('"'); quote != std::string_view::npos; quote = line.find('"', start)) {
+      text.append(line, start, quote - start + 1);
+      text += '"';
+      start = quote + 1;
     }
+    text.append(line, start);
     text += '"';
   }
   return text;
