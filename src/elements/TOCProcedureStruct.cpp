@@ -114,9 +114,7 @@ void TOCProcedureStruct::ParseOCCodeLine(const std::string& ACodeLine) { Extract
 
 void TOCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  std::string joined;
-  for (const auto& line : AObjectiveCCodeLines) joined += " " + RemoveNoteOnly(line);
-  ParseOCCodeLine(joined);
+  ParseOCCodeLine(JoinCodeParts(AObjectiveCCodeLines));
 }
 
 std::string TOCProcedureStruct::InstancetypeName(const std::string& AType) const {
