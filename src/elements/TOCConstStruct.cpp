@@ -49,6 +49,16 @@ std::string TypeBeforeConst(const std::string& ABefore, bool& AExternal) {
   return rest.empty() ? word : word + " " + rest;
 }
 
+// The first word of AText and what GetDataType gathers after it become the
+// constant's type; AText keeps the rest. Without a space nothing is read.
+void ReadType(std::string& AText, TOCConstStruct& AOCConstStruct) {
+  const int space = Pos(" ", AText);
+  if (space == 0) return;
+  AOCConstStruct.ConstDataType = Trim(Copy(AText, 1, space - 1));
+  AText = Trim(Copy(AText, space + 1));
+  GetDataType(AText, AOCConstStruct.ConstDataType, &AOCConstStruct, true);
+}
+
 }  // namespace
 
 void ExtractOCConst(const std::string& ACodeLine, TOCConstStruct& AOCConstStruct) {
@@ -64,6 +74,7 @@ void ExtractOCConst(const std::string& ACodeLine, TOCConstStruct& AOCConstStruct
     e.ConstType = "extern";
     t = Trim(Copy(t, p + 7));
   }
+  bool typeRead = false;
   if (const int p = Pos("const ", t); p > 0) {
     const std::string before = Trim(Copy(t, 1, p - 1));
     t = Trim(Copy(t, p + 6));
@@ -72,25 +83,17 @@ void ExtractOCConst(const std::string& ACodeLine, TOCConstStruct& AOCConstStruct
       // `extern NSString * const Key;`: the type stands before "const ", the
       // name after it.
       if (external) e.ConstType = "extern";
-      const int space = Pos(" ", type);
-      e.ConstDataType = space > 0 ? Copy(type, 1, space - 1) : type;
-      std::string rest = space > 0 ? Trim(Copy(type, space + 1)) : "";
-      GetDataType(rest, e.ConstDataType, &e, true);
-      if (!rest.empty()) e.ConstDataType += " " + rest;
-      if (const int semicolon = Pos(";", t); semicolon > 0) {
-        e.ConstName = Trim(Copy(t, 1, semicolon - 1));
-        FixPointerName(e.ConstName, e.ConstDataType);
-      }
-      return;
+      // All of that text is the type, a single word as well.
+      ReadType(type, e);
+      if (e.ConstDataType.empty()) e.ConstDataType = type;
+      else if (!type.empty()) e.ConstDataType += " " + type;
+      typeRead = true;
+    } else {
+      e.ConstType = before;
     }
-    e.ConstType = before;
   }
+  if (!typeRead) ReadType(t, e);
 
-  if (const int space = Pos(" ", t); space > 0) {
-    e.ConstDataType = Trim(Copy(t, 1, space - 1));
-    t = Trim(Copy(t, space + 1));
-    GetDataType(t, e.ConstDataType, &e, true);
-  }
   if (const int semicolon = Pos(";", t); semicolon > 0) {
     e.ConstName = Trim(Copy(t, 1, semicolon - 1));
     FixPointerName(e.ConstName, e.ConstDataType);

@@ -1,5 +1,9 @@
 #include "elements/TOCProcedureStruct.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/ConversionState.h"
 #include "lineservices/LineClassification.h"
@@ -25,6 +29,97 @@ bool CutBracketedType(std::string& ARest, std::string& AType, TOCElementStruct& 
   AType = RemoveAndFixBracketPair(Trim(Copy(ARest, 1, k)), AElement);
   ARest = Trim(Copy(ARest, k + 1));
   return true;
+}
+
+// The text after the first parameter, read part by part from the front. It
+// only ever loses text at its front, so every search goes forward from where
+// the last one ended and a method with many parts is read in linear time.
+class PartsReader {
+ public:
+  explicit PartsReader(std::string_view AText) : text_(AText) { SkipBlanks(); }
+
+  std::size_t Position() const { return at_; }
+  std::string_view Rest() const { return text_.substr(std::min(at_, text_.size())); }
+  // Position of the next c in the rest, or npos.
+  std::size_t Next(char c) {
+    Search& search = searches_[Slot(c)];
+    if (search.from > at_ || (search.found != std::string_view::npos && search.found < at_)) {
+      search.from = at_;
+      search.found = text_.find(c, at_);
+    }
+    return search.found;
+  }
+  // Position of the bracket that closes the next "(" of the rest, or npos.
+  std::size_t NextBracketPairEnd() {
+    const std::size_t open = Next('(');
+    if (open == std::string_view::npos) return open;
+    if (closing_.empty()) MatchBrackets();
+    return closing_[open];
+  }
+  // The rest up to APos (excluded), trimmed; the rest then starts after APos.
+  std::string CutBefore(std::size_t APos) {
+    std::string piece = Trim(text_.substr(at_, APos - at_));
+    SkipPast(APos);
+    return piece;
+  }
+  void SkipPast(std::size_t APos) {
+    at_ = APos + 1;
+    SkipBlanks();
+  }
+
+ private:
+  struct Search {
+    std::size_t from = std::string_view::npos;
+    std::size_t found = std::string_view::npos;
+  };
+  static std::size_t Slot(char c) { return c == ':' ? 0 : c == ' ' ? 1 : c == ';' ? 2 : 3; }
+  void SkipBlanks() {
+    while (at_ < text_.size() && static_cast<unsigned char>(text_[at_]) <= ' ') ++at_;
+  }
+  void MatchBrackets() {
+    closing_.assign(text_.size(), std::string_view::npos);
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+      if (text_[i] == '(') {
+        open.push_back(i);
+      } else if (text_[i] == ')' && !open.empty()) {
+        closing_[open.back()] = i;
+        open.pop_back();
+      }
+    }
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+  Search searches_[4];
+  std::vector<std::size_t> closing_;
+};
+
+// The second and later selector parts with their parameters.
+void ParseFurtherParts(std::string_view ARest, TOCProcedureStruct& e) {
+  constexpr auto npos = std::string_view::npos;
+  PartsReader rest(ARest);
+  // A part without a name after its type keeps the name of the part before.
+  std::string name;
+  while (rest.Next(':') != npos) {
+    if (rest.Rest().starts_with("DEPRECATED_MSG_ATTRIBUTE")) break;
+    const std::size_t colon = rest.Next(':');
+    e.OtherProcedureNames.Add(AnsiReplaceStr(rest.CutBefore(colon), "*", ""));
+
+    const std::size_t close = rest.NextBracketPairEnd();
+    if (close == npos) continue;
+    const std::size_t typeStart = rest.Position();
+    std::string type = RemoveAndFixBracketPair(Trim(ARest.substr(typeStart, close + 1 - typeStart)), e);
+    rest.SkipPast(close);
+    if (const std::size_t space = rest.Next(' '); space != npos) {
+      name = rest.CutBefore(space);
+    } else if (const std::size_t end = rest.Next(';'); end != npos) {
+      name = rest.CutBefore(end);
+    }
+    FixPointerName(name, type);
+    e.OtherParamDataTypes.Add(std::move(type));
+    e.OtherParamNames.Add(name);
+  }
 }
 
 }  // namespace
@@ -73,27 +168,7 @@ void ExtractOCProcedure(const std::string& ACodeLine, TOCProcedureStruct& AOCPro
     return;
   }
 
-  // A part without a name after its type keeps the name of the part before.
-  std::string name;
-  while (Contains(rest, ":")) {
-    if (StartsWith(rest, "DEPRECATED_MSG_ATTRIBUTE")) break;
-    const int c = Pos(":", rest);
-    e.OtherProcedureNames.Add(AnsiReplaceStr(Trim(Copy(rest, 1, c - 1)), "*", ""));
-    rest = Trim(Copy(rest, c + 1));
-
-    std::string type;
-    if (!CutBracketedType(rest, type, e)) continue;
-    if (const int space = Pos(" ", rest); space > 0) {
-      name = Trim(Copy(rest, 1, space - 1));
-      rest = Trim(Copy(rest, space + 1));
-    } else if (const int end = Pos(";", rest); end > 0) {
-      name = Trim(Copy(rest, 1, end - 1));
-      rest = Trim(Copy(rest, end + 1));
-    }
-    FixPointerName(name, type);
-    e.OtherParamDataTypes.Add(std::move(type));
-    e.OtherParamNames.Add(name);
-  }
+  ParseFurtherParts(rest, e);
 }
 
 void TOCProcedureStruct::Clear() {

@@ -254,8 +254,8 @@ void TfrmMain::CreateControls() {
           &TfrmMain::btnConvertAnsiCProcedureClick);
   connect(btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);
   connect(Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);
-  connect(memNeedConvertFilePath, &QListWidget::itemDoubleClicked, this,
-          &TfrmMain::memNeedConvertFilePathDblClick);
+  // A double click anywhere on the list loads the selected entry.
+  memNeedConvertFilePath->viewport()->installEventFilter(this);
   for (QLineEdit* edit : {edtUnitNamePrefix, edtUnitName, edtUnitNameSuffix}) {
     connect(edit, &QLineEdit::textChanged, this, &TfrmMain::edtUnitNameChange);
   }
@@ -330,6 +330,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
       memODCodeLinesDblClick();
       return true;
     }
+    if (watched == memNeedConvertFilePath->viewport()) memNeedConvertFilePathDblClick();
   }
   // Header files dropped on a memo are chosen, not pasted as text.
   if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {

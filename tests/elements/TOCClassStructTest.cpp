@@ -127,6 +127,15 @@ TEST_F(InterfaceTest, InstanceVariablesBecomeCommentLines) {
                    "\tprocedure go;cdecl;", "\t"}));
 }
 
+TEST_F(InterfaceTest, BraceClosedOnTheHeadLineStillOpensInstanceVariables) {
+  TOCClassStruct element;
+  LineList block = LineList::InputLines({"@interface Foo : NSObject {}", "- (void)a;", "} - (void)b;", "- (void)c;", "@end"});
+  element.ParseObjectiveCCodeLines(block);
+  ASSERT_EQ(element.OCCodeLineElementStructList.size(), 2u);
+  EXPECT_NE(dynamic_cast<TOCVariableStruct*>(element.OCCodeLineElementStructList[0].get()), nullptr);
+  EXPECT_NE(dynamic_cast<TOCProcedureStruct*>(element.OCCodeLineElementStructList[1].get()), nullptr);
+}
+
 TEST_F(InterfaceTest, BlockCommentsAndMultiLineMethodsAreGathered) {
   TOCClassStruct element;
   LineList block = LineList::InputLines({"@interface Foo : NSObject", "/**", " * \xE8\xAF\xB4\xE6\x98\x8E", " */",

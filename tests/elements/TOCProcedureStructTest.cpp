@@ -64,6 +64,31 @@ TEST_F(MethodTest, ParsesSelectorPartsAndParameters) {
   EXPECT_EQ(method.GetProcedureName(), "tableViewdidSelectRowAtIndexPath");
 }
 
+TEST_F(MethodTest, PartsWithoutTypeOrName) {
+  struct Case {
+    std::string line;
+    Lines parts;
+    Lines names;
+    Lines types;
+  };
+  const Case cases[] = {
+      // No bracket left: the part has no parameter.
+      {"- (void)a:(int)x b:(int)y c:;", {"b", "c"}, {"y"}, {"int"}},
+      // No name after the type: the name of the part before stays.
+      {"- (void)a:(int)x b:(int)y c:(int)", {"b", "c"}, {"y", "y"}, {"int", "int"}},
+      {"- (void)a:(int)x *b:(int)*y;", {"b"}, {"y"}, {"int*"}},
+      {"- (void)a:(int)x b:(NSArray<NSString *> *)y c:(id<P>)z;", {"b", "c"}, {"y", "z"},
+       {"NSArray<NSString *> *", "id<P>"}},
+  };
+  for (const auto& c : cases) {
+    TOCProcedureStruct method;
+    method.ParseOCCodeLine(c.line);
+    EXPECT_EQ(method.OtherProcedureNames.Lines(), c.parts) << c.line;
+    EXPECT_EQ(method.OtherParamNames.Lines(), c.names) << c.line;
+    EXPECT_EQ(method.OtherParamDataTypes.Lines(), c.types) << c.line;
+  }
+}
+
 TEST_F(MethodTest, IncompleteLinesStopEarly) {
   TOCProcedureStruct open;
   open.ParseOCCodeLine("- (NSError *)lastError");

@@ -102,6 +102,15 @@ TEST_F(ProtocolTest, ForwardDeclarationIsOneCommentLine) {
   EXPECT_TRUE(element.GetImple().Empty());
 }
 
+TEST_F(ProtocolTest, NamelessProtocolGeneratesNothingButStillHasImple) {
+  TOCProtocolStruct element;
+  LineList block = LineList::InputLines({"@protocol", "- (void)go;", "@end"});
+  element.ParseObjectiveCCodeLines(block);
+  EXPECT_TRUE(element.GenerateODCodeLines().Empty());
+  EXPECT_EQ(element.GetImple()[0], "{ T }");
+  EXPECT_EQ(element.GetImple()[12], "procedure  T.go();");
+}
+
 TEST_F(ProtocolTest, MembersHaveNoOwner) {
   TOCProtocolStruct element;
   LineList block = LineList::InputLines(

@@ -339,10 +339,13 @@ TEST_F(MainFormTest, ChosenFilesAreListedRememberedAndTheFirstLoaded) {
   // Double click without a selection does nothing; with one it loads it.
   SetInput("edited");
   Form().memNeedConvertFilePath->setCurrentItem(nullptr);
-  Form().memNeedConvertFilePathDblClick();
-  EXPECT_EQ(Input(), "edited");
+  Form().show();
+  QWidget* list = Form().memNeedConvertFilePath->viewport();
+  const QPoint belowTheItems(5, list->height() - 2);
+  QTest::mouseDClick(list, Qt::LeftButton, Qt::NoModifier, belowTheItems);
+  EXPECT_EQ(Input(), "edited") << "nothing selected";
   Form().memNeedConvertFilePath->setCurrentRow(1);
-  Form().memNeedConvertFilePathDblClick();
+  QTest::mouseDClick(list, Qt::LeftButton, Qt::NoModifier, belowTheItems);
   EXPECT_EQ(Input(), "int Second(void);");
   EXPECT_EQ(Form().edtUnitName->text(), "Second");
 
