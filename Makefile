@@ -3,7 +3,10 @@ BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build test demo gui clean
+FUZZ_SECONDS ?= 300
+FUZZ_CXX ?= clang++-14
+
+.PHONY: all deps configure build test demo gui clean test-sanitize fuzz fuzz-ci bench
 
 all: build
 
@@ -18,6 +21,7 @@ build: configure
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@grep -h "^GNUstep headers:" $(BUILD_DIR)/Testing/Temporary/LastTest.log || true
 
 demo: build
 	@scripts/demo $(BUILD_DIR)
@@ -26,6 +30,33 @@ demo: build
 gui: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target korvane
 	@$(BUILD_DIR)/src/ui/korvane
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	@cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON >/dev/null
+	@cmake --build build-sanitize -j $(JOBS)
+	@cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+# Fuzzes every conversion mode for FUZZ_SECONDS after replaying the seeds and
+# the kept regression inputs.
+fuzz: deps
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DKORVANE_FUZZ=ON \
+		-DKORVANE_BUILD_GUI=OFF -DKORVANE_BUILD_TESTS=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target korvane_fuzz
+	@scripts/fuzz build-fuzz $(FUZZ_SECONDS)
+
+# Conversion speed and memory on generated headers, in a Release build.
+bench: deps
+	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BUILD_BENCH=ON \
+		-DKORVANE_BUILD_GUI=OFF -DKORVANE_BUILD_TESTS=OFF >/dev/null
+	@cmake --build build-bench -j $(JOBS) --target korvane_bench
+	@build-bench/bench/korvane_bench
+
+# The short session CI runs.
+fuzz-ci:
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
 
 clean:
 	@rm -rf $(BUILD_DIR) build-*

@@ -122,10 +122,12 @@ std::string TCProcedureStruct::GetImple() const {
 }
 
 LineList& TCProcedureStruct::GenerateODCodeLines() {
-  if (!ODCodeLine.empty() || ProcedureName.empty()) return ODCodeLines;
+  if (!ODCodeLine.empty()) return ODCodeLines;
   ODCodeLines.Clear();
   CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
-  ODCodeLines.Add(GetODCodeLine());
+  // Without a name there is nothing to declare, but the header lines (an
+  // inline body, a macro call) are still echoed rather than lost.
+  if (!ProcedureName.empty()) ODCodeLines.Add(GetODCodeLine());
   ODCodeLine = ODCodeLines.CommaText();
   return ODCodeLines;
 }

@@ -92,7 +92,10 @@ LineList& TOCClassStruct::GenerateODCodeLines() {
       // Class methods belong to the class interface only and are not asked here.
       if (method->ProcedureType == "-") AddIndented(ODCodeLines, method->GenerateODCodeLines());
     } else if (auto* variable = dynamic_cast<TOCVariableStruct*>(member.get())) {
-      ODCodeLines.Add("\t//" + variable->GenerateODCodeLines().CommaText());
+      // A line that makes no field (a comment, a nested struct's head) is
+      // still shown, so no header text is lost.
+      const LineList& lines = variable->GenerateODCodeLines();
+      ODCodeLines.Add("\t//" + (lines.Empty() ? Trim(variable->OCCodeLine) : lines.CommaText()));
     } else {
       AddIndented(ODCodeLines, member->GenerateODCodeLines());
     }

@@ -68,7 +68,10 @@ void LineList::AddStrings(const LineList& other) {
     for (const auto& line : copy) Add(line);
     return;
   }
-  lines_.reserve(lines_.size() + other.lines_.size());
+  // Grow geometrically: reserving the exact size on every call would copy
+  // the whole list each time a long list is built from many short ones.
+  const std::size_t needed = lines_.size() + other.lines_.size();
+  if (needed > lines_.capacity()) lines_.reserve(std::max(needed, 2 * lines_.capacity()));
   for (const auto& line : other.lines_) Add(line);
 }
 

@@ -71,14 +71,24 @@ TEST_F(CFunctionTest, InlineBodyAndCommentGoToTheNote) {
   EXPECT_EQ(f.Note, "{ return x; } // doubles");
 }
 
-TEST_F(CFunctionTest, DeclarationsWithoutANameGenerateNothing) {
+// Without a name nothing is declared, but the header lines are still echoed
+// so that none of the header's text is lost.
+TEST_F(CFunctionTest, DeclarationsWithoutANameOnlyEchoTheirLines) {
   for (const std::string line : {"", "   ", "Reset", "DEMO_EXPORT int", "DEMO_EXPORT void Reset", "x y z"}) {
     TCProcedureStruct f;
     f.ParseOCCodeLine(line);
     EXPECT_EQ(f.ProcedureName, "") << line;
     EXPECT_FALSE(f.AnsiCProcedureHasEnd) << line;
-    EXPECT_TRUE(f.GenerateODCodeLines().Empty()) << line;
+    EXPECT_EQ(f.GenerateODCodeLines().Lines(), Lines{AddComment(line)}) << line;
   }
+  // An inline function's body, as gathered by the header walk.
+  TCProcedureStruct f;
+  f.ParseOCCodeLine("PSWait()");
+  LineList block = LineList::InputLines({"PSWait()", "{", "  // do nothing.", "}"});
+  f.ParseObjectiveCCodeLines(block);
+  const LineList& lines = f.GenerateODCodeLines();
+  ASSERT_EQ(lines.Count(), 5);  // the four lines, then the joined text
+  EXPECT_EQ(lines[2], "  //// do nothing.");
 }
 
 TEST_F(CFunctionTest, BlockParameterBecomesANamedTypeDeclaredAhead) {

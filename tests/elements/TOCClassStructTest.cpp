@@ -122,7 +122,7 @@ TEST_F(InterfaceTest, InstanceVariablesBecomeCommentLines) {
   EXPECT_NE(dynamic_cast<TOCVariableStruct*>(element.OCCodeLineElementStructList[1].get()), nullptr);
   const Lines lines = MaskGuids(element.GenerateODCodeLines());
   EXPECT_EQ(Lines(lines.begin() + 3, lines.begin() + 9),
-            (Lines{"\t//\"    //NSString *_name;\",_name:NSString;", "\t//",
+            (Lines{"\t//\"    //NSString *_name;\",_name:NSString;", "\t//// counted",
                    "\t//\"    //int _count; // total\",\"_count:Integer;// total\"", "\t//- (void)go;",
                    "\tprocedure go;cdecl;", "\t"}));
 }
