@@ -10,9 +10,7 @@ namespace korvane {
 
 void ExtractCProcedure(const std::string& ACodeLine, TCProcedureStruct& ACProcedureStruct) {
   TCProcedureStruct& e = ACProcedureStruct;
-  e.Clear();
-  e.OCCodeLine = ACodeLine;
-  e.ObjectiveCCodeLines.Add(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
   std::string t = RemoveNote(Trim(ACodeLine), e.Note);
   if (t.empty()) return;

@@ -126,9 +126,7 @@ void ParseFurtherParts(std::string_view ARest, TOCProcedureStruct& e) {
 
 void ExtractOCProcedure(const std::string& ACodeLine, TOCProcedureStruct& AOCProcedureStruct) {
   TOCProcedureStruct& e = AOCProcedureStruct;
-  e.Clear();
-  e.OCCodeLine = ACodeLine;
-  e.ObjectiveCCodeLines.Add(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
   std::string rest = Trim(RemoveNote(Trim(ACodeLine), e.Note));
   if (rest.empty()) return;
