@@ -78,6 +78,12 @@ std::string JoinedByComma(const LineList& ALines) {
   return joined;
 }
 
+std::string JoinCodeParts(const LineList& ALines) {
+  std::string joined;
+  for (const auto& line : ALines) joined += " " + RemoveNoteOnly(line);
+  return joined;
+}
+
 LineList& PreDeclarationTarget(TOCElementStruct& AOCElementStruct) {
   return AOCElementStruct.Owner ? AOCElementStruct.Owner->PreDatatypeDeclareStringList
                                 : AOCElementStruct.PreDatatypeDeclareStringList;

@@ -69,6 +69,10 @@ std::string AddComment(const std::string& AStr);
 // The lines joined by "," with no quoting: a plain generated mark.
 std::string JoinedByComma(const LineList& ALines);
 
+// The code parts of a block's lines (comments cut off), each preceded by a
+// space: how a declaration spread over several lines is read as one.
+std::string JoinCodeParts(const LineList& ALines);
+
 // Owner's pre-declaration list when the element has an owner, else its own.
 LineList& PreDeclarationTarget(TOCElementStruct& AOCElementStruct);
 

@@ -51,9 +51,7 @@ void TCEventStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractCEven
 
 void TCEventStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  std::string joined;
-  for (const auto& line : AObjectiveCCodeLines) joined += " " + RemoveNoteOnly(line);
-  ParseOCCodeLine(joined);
+  ParseOCCodeLine(JoinCodeParts(AObjectiveCCodeLines));
 }
 
 std::string TCEventStruct::GetODCodeLine() const {
@@ -61,10 +59,7 @@ std::string TCEventStruct::GetODCodeLine() const {
   std::string line = "T" + ProcedureName + "Event=";
   line += isVoid ? "procedure " : "function ";
   line += "(";
-  for (int i = 0; i < ParamNames.Count(); ++i) {
-    if (i > 0) line += ";";
-    line += FixDelphiKeywordName(ParamNames[i]) + ":" + ConvertOCTypeToODType(ParamDataTypes[i], nullptr);
-  }
+  line += PascalParamList(ParamNames, ParamDataTypes);
   line += ")";
   if (!isVoid) line += ":" + ConvertOCTypeToODType(ProcedureDataType, nullptr);
   line += " of object;";

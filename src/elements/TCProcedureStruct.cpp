@@ -10,9 +10,7 @@ namespace korvane {
 
 void ExtractCProcedure(const std::string& ACodeLine, TCProcedureStruct& ACProcedureStruct) {
   TCProcedureStruct& e = ACProcedureStruct;
-  e.Clear();
-  e.OCCodeLine = ACodeLine;
-  e.ObjectiveCCodeLines.Add(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
   std::string t = RemoveNote(Trim(ACodeLine), e.Note);
   if (t.empty()) return;
@@ -78,6 +76,15 @@ void ExtractCProcedurePararmList(const std::string& ATrimedCodeLine, LineList& A
   }
 }
 
+std::string PascalParamList(const LineList& AParamNames, const LineList& AParamDataTypes) {
+  std::string list;
+  for (int i = 0; i < AParamNames.Count(); ++i) {
+    if (i > 0) list += ";";
+    list += FixDelphiKeywordName(AParamNames[i]) + ":" + ConvertOCTypeToODType(AParamDataTypes[i], nullptr);
+  }
+  return list;
+}
+
 void TCProcedureStruct::Clear() {
   TOCCodeLineElementStruct::Clear();
   ProcedureType.clear();
@@ -92,9 +99,7 @@ void TCProcedureStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractC
 
 void TCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  std::string joined;
-  for (const auto& line : AObjectiveCCodeLines) joined += " " + RemoveNoteOnly(line);
-  ParseOCCodeLine(joined);
+  ParseOCCodeLine(JoinCodeParts(AObjectiveCCodeLines));
 }
 
 std::string TCProcedureStruct::GetODCodeLine() const {
@@ -102,10 +107,7 @@ std::string TCProcedureStruct::GetODCodeLine() const {
   std::string line = "{" + ProcedureType + "} ";
   line += isVoid ? "procedure " : "function ";
   line += ProcedureName + "(";
-  for (int i = 0; i < ParamNames.Count(); ++i) {
-    if (i > 0) line += ";";
-    line += FixDelphiKeywordName(ParamNames[i]) + ":" + ConvertOCTypeToODType(ParamDataTypes[i], nullptr);
-  }
+  line += PascalParamList(ParamNames, ParamDataTypes);
   line += ")";
   line += isVoid ? ";" : ":" + ConvertOCTypeToODType(ProcedureDataType, nullptr) + ";";
   line += "cdecl;";

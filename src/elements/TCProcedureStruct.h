@@ -36,4 +36,7 @@ void ExtractCProcedure(const std::string& ACodeLine, TCProcedureStruct& ACProced
 void ExtractCProcedurePararmList(const std::string& ATrimedCodeLine, LineList& AParamNames,
                                  LineList& AParamDataTypes, TOCElementStruct* AOCElementStruct);
 
+// The Pascal parameters "name:Type;name:Type" of a C parameter list.
+std::string PascalParamList(const LineList& AParamNames, const LineList& AParamDataTypes);
+
 }  // namespace korvane

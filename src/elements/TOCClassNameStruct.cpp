@@ -25,9 +25,7 @@ std::string HeadPart(const std::string& T, const char* AStop, TOCClassNameStruct
 
 void ExtractOCClassName(const std::string& ACodeLine, TOCClassNameStruct& AOCClassNameStruct) {
   TOCClassNameStruct& e = AOCClassNameStruct;
-  e.Clear();
-  e.OCCodeLine = ACodeLine;
-  e.ObjectiveCCodeLines.Add(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
   std::string t = RemoveNote(Trim(ACodeLine), e.Note);
   if (t.empty()) return;

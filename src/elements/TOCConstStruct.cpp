@@ -63,9 +63,7 @@ void ReadType(std::string& AText, TOCConstStruct& AOCConstStruct) {
 
 void ExtractOCConst(const std::string& ACodeLine, TOCConstStruct& AOCConstStruct) {
   TOCConstStruct& e = AOCConstStruct;
-  e.Clear();
-  e.OCCodeLine = ACodeLine;
-  e.ObjectiveCCodeLines.Add(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
   std::string t = RemoveNote(Trim(ACodeLine), e.Note);
   if (t.empty()) return;

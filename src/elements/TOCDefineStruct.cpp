@@ -7,9 +7,7 @@ namespace korvane {
 
 void ExtractOCDefine(const std::string& ACodeLine, TOCDefineStruct& AOCDefineStruct) {
   TOCDefineStruct& e = AOCDefineStruct;
-  e.Clear();
-  e.OCCodeLine = ACodeLine;
-  e.ObjectiveCCodeLines.Add(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
   std::string t = RemoveNote(Trim(ACodeLine), e.Note);
   if (t.empty()) return;

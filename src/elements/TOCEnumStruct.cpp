@@ -54,9 +54,7 @@ std::string PascalValueLine(std::string ALine) {
 
 void ExtractOCEnum(const std::string& ACodeLine, TOCEnumStruct& AOCEnumStruct) {
   TOCEnumStruct& e = AOCEnumStruct;
-  e.Clear();
-  e.OCCodeLine = ACodeLine;
-  e.ObjectiveCCodeLines.Add(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
   const std::string t = RemoveNote(Trim(ACodeLine), e.Note);
   if (t.empty()) return;

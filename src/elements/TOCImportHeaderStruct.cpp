@@ -25,9 +25,7 @@ bool TakeDelimitedName(std::string& T, std::string_view AOpen, std::string_view 
 
 void ExtractOCImportHeader(const std::string& ACodeLine, TOCImportHeaderStruct& AOCImportHeaderStruct) {
   TOCImportHeaderStruct& e = AOCImportHeaderStruct;
-  e.Clear();
-  e.OCCodeLine = ACodeLine;
-  e.ObjectiveCCodeLines.Add(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
   std::string t = RemoveNote(Trim(ACodeLine), e.Note);
   if (t.empty()) return;

@@ -126,9 +126,7 @@ void ParseFurtherParts(std::string_view ARest, TOCProcedureStruct& e) {
 
 void ExtractOCProcedure(const std::string& ACodeLine, TOCProcedureStruct& AOCProcedureStruct) {
   TOCProcedureStruct& e = AOCProcedureStruct;
-  e.Clear();
-  e.OCCodeLine = ACodeLine;
-  e.ObjectiveCCodeLines.Add(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
   std::string rest = Trim(RemoveNote(Trim(ACodeLine), e.Note));
   if (rest.empty()) return;
@@ -189,9 +187,7 @@ void TOCProcedureStruct::ParseOCCodeLine(const std::string& ACodeLine) { Extract
 
 void TOCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  std::string joined;
-  for (const auto& line : AObjectiveCCodeLines) joined += " " + RemoveNoteOnly(line);
-  ParseOCCodeLine(joined);
+  ParseOCCodeLine(JoinCodeParts(AObjectiveCCodeLines));
 }
 
 std::string TOCProcedureStruct::InstancetypeName(const std::string& AType) const {

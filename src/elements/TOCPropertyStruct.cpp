@@ -31,9 +31,7 @@ bool IsDelphiKeyword(const std::string& AName) { return ConversionState().Delphi
 
 void ExtractOCProperty(const std::string& ACodeLine, TOCPropertyStruct& AOCPropertyStruct) {
   TOCPropertyStruct& e = AOCPropertyStruct;
-  e.Clear();
-  e.OCCodeLine = ACodeLine;
-  e.ObjectiveCCodeLines.Add(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
   std::string rest = Trim(RemoveNote(Trim(ACodeLine), e.Note));
   if (rest.empty()) return;

@@ -7,9 +7,7 @@ namespace korvane {
 
 void ExtractOCProtocolName(const std::string& ACodeLine, TOCProtocolNameStruct& AOCProtocolNameStruct) {
   TOCProtocolNameStruct& e = AOCProtocolNameStruct;
-  e.Clear();
-  e.OCCodeLine = ACodeLine;
-  e.ObjectiveCCodeLines.Add(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
   std::string t = RemoveNote(Trim(ACodeLine), e.Note);
   if (t.empty()) return;

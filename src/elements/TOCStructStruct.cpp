@@ -9,9 +9,7 @@ namespace korvane {
 
 void ExtractOCStruct(const std::string& ACodeLine, TOCStructStruct& AOCStructStruct) {
   TOCStructStruct& e = AOCStructStruct;
-  e.Clear();
-  e.OCCodeLine = ACodeLine;
-  e.ObjectiveCCodeLines.Add(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
   const std::string t = RemoveNote(Trim(ACodeLine), e.Note);
   if (t.empty()) return;

@@ -8,9 +8,7 @@ namespace korvane {
 
 void ExtractOCTypedef(const std::string& ACodeLine, TOCTypedefStruct& AOCTypedefStruct) {
   TOCTypedefStruct& e = AOCTypedefStruct;
-  e.Clear();
-  e.OCCodeLine = ACodeLine;
-  e.ObjectiveCCodeLines.Add(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
   std::string t = RemoveNote(Trim(ACodeLine), e.Note);
   e.Note = "//" + ACodeLine + "\r\n" + e.Note;

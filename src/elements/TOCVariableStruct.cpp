@@ -8,9 +8,7 @@ namespace korvane {
 
 void ExtractOCVariable(const std::string& ACodeLine, TOCVariableStruct& AOCVariableStruct) {
   TOCVariableStruct& e = AOCVariableStruct;
-  e.Clear();
-  e.OCCodeLine = ACodeLine;
-  e.ObjectiveCCodeLines.Add(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
   std::string t = RemoveNote(Trim(ACodeLine), e.Note);
   if (t.empty()) return;
