@@ -53,20 +53,22 @@ void ExtractCProcedure(const std::string& ACodeLine, TCProcedureStruct& ACProced
 
 void ExtractCProcedurePararmList(const std::string& ATrimedCodeLine, LineList& AParamNames,
                                  LineList& AParamDataTypes, TOCElementStruct* AOCElementStruct) {
-  std::string s = ATrimedCodeLine;
-  const int k = FindBracketPairEnd('(', ')', s, 1);
+  const int k = FindBracketPairEnd('(', ')', ATrimedCodeLine, 1);
   if (k <= 0) return;
-  s = Trim(Copy(s, 2, k - 2));
+  // The rest of the list is a view that moves forward parameter by parameter,
+  // so a long list is read in one pass instead of being copied per parameter.
+  const std::string inner = Copy(ATrimedCodeLine, 2, k - 2);
+  std::string_view s = TrimView(inner);
   while (true) {
-    const int p = Pos(" ", s);
-    if (p == 0) break;
-    std::string type = Trim(Copy(s, 1, p));
-    s = Trim(Copy(s, p + 1));
+    const std::size_t space = s.find(' ');
+    if (space == std::string_view::npos) break;
+    std::string type = Trim(s.substr(0, space + 1));
+    s = TrimView(s.substr(space + 1));
     GetDataType(s, type, AOCElementStruct, true);
     std::string name;
-    if (const int comma = Pos(",", s); comma > 0) {
-      name = Trim(Copy(s, 1, comma - 1));
-      s = Trim(Copy(s, comma + 1));
+    if (const std::size_t comma = s.find(','); comma != std::string_view::npos) {
+      name = Trim(s.substr(0, comma));
+      s = TrimView(s.substr(comma + 1));
     } else {
       name = Trim(s);
     }

@@ -31,13 +31,15 @@ std::string Copy(std::string_view s, int index, int count) {
   return std::string(s.substr(start, std::min(available, static_cast<std::size_t>(count))));
 }
 
-std::string Trim(std::string_view s) {
+std::string_view TrimView(std::string_view s) {
   std::size_t first = 0;
   std::size_t last = s.size();
   while (first < last && static_cast<unsigned char>(s[first]) <= ' ') ++first;
   while (last > first && static_cast<unsigned char>(s[last - 1]) <= ' ') --last;
-  return std::string(s.substr(first, last - first));
+  return s.substr(first, last - first);
 }
+
+std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 
 std::string AnsiReplaceStr(std::string_view s, std::string_view from, std::string_view to) {
   if (from.empty()) return std::string(s);

@@ -23,6 +23,8 @@ std::string Copy(std::string_view s, int index, int count = Rest);
 
 // Removes leading and trailing characters whose code is at most a space.
 std::string Trim(std::string_view s);
+// The same as a view into `s`.
+std::string_view TrimView(std::string_view s);
 
 // Replaces every `from` by `to`, case-sensitively, left to right.
 std::string AnsiReplaceStr(std::string_view s, std::string_view from, std::string_view to);

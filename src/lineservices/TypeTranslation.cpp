@@ -12,13 +12,29 @@
 
 namespace korvane {
 
+namespace {
+
+// The text after the first `count` bytes, trimmed (empty past the end).
+std::string_view TrimmedAfter(std::string_view s, std::size_t count) {
+  return TrimView(s.substr(std::min(count, s.size())));
+}
+
+}  // namespace
+
 void GetDataType(std::string& ATrimedCodeLine, std::string& ADataType,
                  TOCElementStruct* AOCElementStruct, bool ANeedCheckIsEvent) {
-  std::string& line = ATrimedCodeLine;
+  std::string_view line = ATrimedCodeLine;
+  GetDataType(line, ADataType, AOCElementStruct, ANeedCheckIsEvent);
+  if (line.size() != ATrimedCodeLine.size()) ATrimedCodeLine = std::string(line);
+}
+
+void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType,
+                 TOCElementStruct* AOCElementStruct, bool ANeedCheckIsEvent) {
+  std::string_view& line = ATrimedCodeLine;
   while (!line.empty()) {
     if (line[0] == '*') {
       ADataType += '*';
-      line = Trim(Copy(line, 2));
+      line = TrimmedAfter(line, 1);
     } else if (line[0] == '<' || Contains(ADataType, "<")) {
       // A type whose angle brackets are already closed, such as the
       // "id<NSCopying>" of "(id<NSCopying>)key:(id<Other>)b", takes nothing
@@ -27,32 +43,32 @@ void GetDataType(std::string& ATrimedCodeLine, std::string& ADataType,
       const bool closed = line[0] != '<' && std::ranges::count(ADataType, '<') <=
                                                 std::ranges::count(ADataType, '>');
       const int k = closed ? 0 : Pos(">", line);
-      ADataType += Copy(line, 1, k);
+      ADataType += line.substr(0, static_cast<std::size_t>(k));
       ADataType = AnsiReplaceStr(AnsiReplaceStr(ADataType, "<", "{"), ">", "}");
       // Without a ">" the line would never shrink: the rest belongs to the type.
       if (k == 0 && line[0] == '<') {
         ADataType += AnsiReplaceStr(line, "<", "{");
-        line.clear();
+        line = {};
         break;
       }
-      line = Trim(Copy(line, k + 1));
+      line = TrimmedAfter(line, static_cast<std::size_t>(k));
     } else if (StartsWith(line, "_Nullable")) {
-      line = Trim(Copy(line, 10));
+      line = TrimmedAfter(line, 9);
     } else if (ADataType == "IBOutlet" || ADataType == "IBInspectable") {
       const int p = Pos(" ", line);
       // Without a space the marker has no type after it: stop here.
       if (p == 0) break;
-      ADataType = Trim(Copy(line, 1, p - 1));
-      line = Trim(Copy(line, p + 1));
+      ADataType = Trim(line.substr(0, static_cast<std::size_t>(p - 1)));
+      line = TrimmedAfter(line, static_cast<std::size_t>(p));
     } else if (StartsWith(line, "__nullable")) {
-      line = Trim(Copy(line, 11));
+      line = TrimmedAfter(line, 10);
     } else if (!ANeedCheckIsEvent || line[0] != '(') {
       break;
     } else {
       const int k = FindBracketPairEnd('(', ')', line, 2);
       if (k <= 0) break;
-      const std::string declarator = Copy(line, 1, k);
-      line = Trim(Copy(line, k + 1));
+      const std::string declarator(line.substr(0, static_cast<std::size_t>(k)));
+      line = TrimmedAfter(line, static_cast<std::size_t>(k));
       TCEventStruct block;
       block.ParseOCCodeLine(ADataType + " " + declarator);
       const LineList& declaration = block.GenerateODCodeLines();

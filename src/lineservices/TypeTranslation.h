@@ -15,6 +15,10 @@ class TOCElementStruct;
 // pre-declaration list of AOCElementStruct's owner, or of AOCElementStruct.
 void GetDataType(std::string& ATrimedCodeLine, std::string& ADataType,
                  TOCElementStruct* AOCElementStruct, bool ANeedCheckIsEvent);
+// The same on a view of the line, moved forward over what is taken; lets a
+// caller that walks a long text take type after type without copying the rest.
+void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType,
+                 TOCElementStruct* AOCElementStruct, bool ANeedCheckIsEvent);
 
 // The Pascal type for a C or Objective-C type; records invented pointer types
 // in the conversion state. Owner matters for method return types only.
