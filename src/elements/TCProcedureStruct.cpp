@@ -59,7 +59,13 @@ void ExtractCProcedurePararmList(const std::string& ATrimedCodeLine, LineList& A
   // so a long list is read in one pass instead of being copied per parameter.
   const std::string inner = Copy(ATrimedCodeLine, 2, k - 2);
   std::string_view s = TrimView(inner);
-  while (true) {
+  // Text after the last comma that still holds spaces is read again as one
+  // more parameter per word, each named by the whole remaining text. Real
+  // lists have a word or two there; past this many passes the words would
+  // only multiply the same text, so the reading stops.
+  constexpr int kMaxTailPasses = 16;
+  int tailPasses = 0;
+  while (tailPasses < kMaxTailPasses) {
     const std::size_t space = s.find(' ');
     if (space == std::string_view::npos) break;
     std::string type = Trim(s.substr(0, space + 1));
@@ -71,6 +77,7 @@ void ExtractCProcedurePararmList(const std::string& ATrimedCodeLine, LineList& A
       s = TrimView(s.substr(comma + 1));
     } else {
       name = Trim(s);
+      ++tailPasses;
     }
     FixPointerName(name, type);
     AParamNames.Add(std::move(name));

@@ -14,6 +14,21 @@ namespace korvane {
 
 namespace {
 
+// Block types nest through their parameters (a block parameter of a block
+// parameter ...); each level reads the rest of the text again. Beyond this
+// depth, far past any real header, a declarator stays plain text, so absurd
+// nesting cannot make a conversion take quadratic time and memory.
+constexpr int kMaxBlockTypeDepth = 32;
+int blockTypeDepth = 0;
+
+class BlockTypeLevel {
+ public:
+  BlockTypeLevel() { ++blockTypeDepth; }
+  ~BlockTypeLevel() { --blockTypeDepth; }
+  BlockTypeLevel(const BlockTypeLevel&) = delete;
+  BlockTypeLevel& operator=(const BlockTypeLevel&) = delete;
+};
+
 // The text after the first `count` bytes, trimmed (empty past the end).
 std::string_view TrimmedAfter(std::string_view s, std::size_t count) {
   return TrimView(s.substr(std::min(count, s.size())));
@@ -62,13 +77,14 @@ void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType,
       line = TrimmedAfter(line, static_cast<std::size_t>(p));
     } else if (StartsWith(line, "__nullable")) {
       line = TrimmedAfter(line, 10);
-    } else if (!ANeedCheckIsEvent || line[0] != '(') {
+    } else if (!ANeedCheckIsEvent || line[0] != '(' || blockTypeDepth >= kMaxBlockTypeDepth) {
       break;
     } else {
       const int k = FindBracketPairEnd('(', ')', line, 2);
       if (k <= 0) break;
       const std::string declarator(line.substr(0, static_cast<std::size_t>(k)));
       line = TrimmedAfter(line, static_cast<std::size_t>(k));
+      const BlockTypeLevel level;
       TCEventStruct block;
       block.ParseOCCodeLine(ADataType + " " + declarator);
       const LineList& declaration = block.GenerateODCodeLines();

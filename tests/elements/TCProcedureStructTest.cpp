@@ -154,5 +154,27 @@ TEST_F(CFunctionTest, ParsedTwiceDeclaresItsBlockTypesTwice) {
             (Lines{"TdoneEvent=procedure () of object;", "TdoneEvent=procedure () of object;"}));
 }
 
+// Absurd inputs stay linear: a long comma-less tail is read for a bounded
+// number of words, and block types nested past any real depth stay text.
+TEST_F(CFunctionTest, DegenerateParameterListsStayBounded) {
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += " w";
+  LineList names;
+  LineList types;
+  ExtractCProcedurePararmList("(int x, int a" + words + ")", names, types, nullptr);
+  ASSERT_EQ(names.Count(), 17);
+  EXPECT_EQ(names[0], "x");
+  EXPECT_EQ(names[1], "a" + words);
+
+  std::string nested = "void f(";
+  for (int i = 0; i < 200; ++i) nested += "void (^b)(";
+  nested += std::string(200, ')') + ");";
+  TCProcedureStruct f;
+  f.ParseOCCodeLine(nested);
+  EXPECT_EQ(f.ProcedureName, "f");
+  EXPECT_GT(f.PreDatatypeDeclareStringList.Count(), 0);
+  EXPECT_LT(f.PreDatatypeDeclareStringList.Count(), 200);
+}
+
 }  // namespace
 }  // namespace korvane
