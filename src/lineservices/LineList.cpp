@@ -33,9 +33,7 @@ LineList& LineList::operator=(LineList&& other) noexcept {
   if (this == &other) return *this;
   lines_ = std::move(other.lines_);
   index_ = std::move(other.index_);
-  indexed_ = other.indexed_;
   other.lines_.clear();
-  other.indexed_ = 0;
   return *this;
 }
 
@@ -105,15 +103,14 @@ void LineList::Clear() {
 
 int LineList::IndexOf(std::string_view line) const {
   if (!index_) {
-    index_ = std::make_unique<std::unordered_map<std::string, int>>();
-    index_->reserve(lines_.size());
-    indexed_ = 0;
+    index_ = std::make_unique<Index>();
+    index_->firstIndex.reserve(lines_.size());
   }
-  for (; indexed_ < lines_.size(); ++indexed_) {
-    index_->try_emplace(LowerCase(lines_[indexed_]), static_cast<int>(indexed_));
+  for (std::size_t& i = index_->indexed; i < lines_.size(); ++i) {
+    index_->firstIndex.try_emplace(LowerCase(lines_[i]), static_cast<int>(i));
   }
-  const auto found = index_->find(LowerCase(line));
-  return found == index_->end() ? -1 : found->second;
+  const auto found = index_->firstIndex.find(LowerCase(line));
+  return found == index_->firstIndex.end() ? -1 : found->second;
 }
 
 namespace {

@@ -94,18 +94,19 @@ class LineList {
   std::vector<std::string>::const_iterator end() const { return lines_.end(); }
 
  private:
-  void InvalidateIndex() {
-    index_.reset();
-    indexed_ = 0;
-  }
+  void InvalidateIndex() { index_.reset(); }
 
   PastEnd pastEnd_ = PastEnd::Raise;
   std::vector<std::string> lines_;
   // Lower-cased line -> first index; built on the first lookup, caught up with
   // the lines added since at each later lookup (so lists that are never
   // searched again pay nothing per Add), dropped by every other change.
-  mutable std::unique_ptr<std::unordered_map<std::string, int>> index_;
-  mutable std::size_t indexed_ = 0;  // lines_[0, indexed_) are in index_
+  // Kept apart from the list so that the many lists never searched stay small.
+  struct Index {
+    std::unordered_map<std::string, int> firstIndex;
+    std::size_t indexed = 0;  // lines_[0, indexed) are in firstIndex
+  };
+  mutable std::unique_ptr<Index> index_;
 };
 
 // Splits text into lines the way a text memo does: CR LF, LF or CR end a
