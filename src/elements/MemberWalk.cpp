@@ -2,6 +2,7 @@
 
 #include "elements/TOCNoneStruct.h"
 #include "elements/TOCNoteStruct.h"
+#include "elements/TOCPropertyStruct.h"
 #include "lineservices/TextPrimitives.h"
 
 namespace korvane {
@@ -63,6 +64,30 @@ void ParseMethodLines(const LineList& ALines, int& AIndex, TOCProcedureStruct& A
     if (Contains(line, ";")) break;
   } while (AIndex < ALines.Count());
   AMethod.ParseObjectiveCCodeLines(method);
+}
+
+void AddMember(const LineList& ALines, int& AIndex, TOCCodeLineBeginType AKind,
+               TOCElementStruct* AOwner, ElementList& AMembers) {
+  switch (AKind) {
+    case cltNoteBegin:
+      AMembers.push_back(GatherBlockComment(ALines, AIndex));
+      break;
+    case cltProperty: {
+      auto property = std::make_unique<TOCPropertyStruct>(AOwner);
+      property->ParseOCCodeLine(ALines[AIndex]);
+      AMembers.push_back(std::move(property));
+      break;
+    }
+    case cltProcedure: {
+      auto method = std::make_unique<TOCProcedureStruct>(AOwner);
+      ParseMethodLines(ALines, AIndex, *method);
+      AMembers.push_back(std::move(method));
+      break;
+    }
+    default:
+      if (auto member = LineMember(AKind, ALines[AIndex])) AMembers.push_back(std::move(member));
+      break;
+  }
 }
 
 }  // namespace korvane

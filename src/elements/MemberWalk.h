@@ -25,4 +25,11 @@ std::unique_ptr<TOCElementStruct> GatherBlockComment(const LineList& ALines, int
 // method's last line.
 void ParseMethodLines(const LineList& ALines, int& AIndex, TOCProcedureStruct& AMethod);
 
+// Adds the member that line AIndex of a block starts: a comment block, a
+// property, a method (over as many lines as it takes) or a line kept as a
+// comment. AOwner becomes the owner of properties and methods. AIndex ends on
+// the member's last line.
+void AddMember(const LineList& ALines, int& AIndex, TOCCodeLineBeginType AKind,
+               TOCElementStruct* AOwner, ElementList& AMembers);
+
 }  // namespace korvane

@@ -45,30 +45,12 @@ void TOCClassStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   for (int i = 0; i < lines.Count(); ++i) {
     const std::string& line = lines[i];
     const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(line);
-    switch (kind) {
-      case cltNoteBegin:
-        OCCodeLineElementStructList.push_back(GatherBlockComment(lines, i));
-        break;
-      case cltClassBegin:
-        OCClassNameStruct.ParseOCCodeLine(line);
-        if (OCClassNameStruct.ClassHasPrivateMember) ParseInstanceVariables(lines, i);
-        break;
-      case cltProperty: {
-        auto property = std::make_unique<TOCPropertyStruct>(this);
-        property->ParseOCCodeLine(line);
-        OCCodeLineElementStructList.push_back(std::move(property));
-        break;
-      }
-      case cltProcedure: {
-        auto method = std::make_unique<TOCProcedureStruct>(this);
-        ParseMethodLines(lines, i, *method);
-        OCCodeLineElementStructList.push_back(std::move(method));
-        break;
-      }
-      default:
-        if (auto member = LineMember(kind, line)) OCCodeLineElementStructList.push_back(std::move(member));
-        break;
+    if (kind == cltClassBegin) {
+      OCClassNameStruct.ParseOCCodeLine(line);
+      if (OCClassNameStruct.ClassHasPrivateMember) ParseInstanceVariables(lines, i);
+      continue;
     }
+    AddMember(lines, i, kind, this, OCCodeLineElementStructList);
   }
 }
 

@@ -27,29 +27,11 @@ void TOCProtocolStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines)
   for (int i = 0; i < lines.Count(); ++i) {
     const std::string& line = lines[i];
     const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(line);
-    switch (kind) {
-      case cltNoteBegin:
-        OCCodeLineElementStructList.push_back(GatherBlockComment(lines, i));
-        break;
-      case cltProtocolBegin:
-        OCProtocolNameStruct.ParseOCCodeLine(line);
-        break;
-      case cltProperty: {
-        auto property = std::make_unique<TOCPropertyStruct>();
-        property->ParseOCCodeLine(line);
-        OCCodeLineElementStructList.push_back(std::move(property));
-        break;
-      }
-      case cltProcedure: {
-        auto method = std::make_unique<TOCProcedureStruct>();
-        ParseMethodLines(lines, i, *method);
-        OCCodeLineElementStructList.push_back(std::move(method));
-        break;
-      }
-      default:
-        if (auto member = LineMember(kind, line)) OCCodeLineElementStructList.push_back(std::move(member));
-        break;
+    if (kind == cltProtocolBegin) {
+      OCProtocolNameStruct.ParseOCCodeLine(line);
+      continue;
     }
+    AddMember(lines, i, kind, nullptr, OCCodeLineElementStructList);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "headerconversion/ElementFactory.h"
 
+#include "elements/MemberWalk.h"
 #include "elements/TCProcedureStruct.h"
 #include "elements/TOCClassPreDeclareStruct.h"
 #include "elements/TOCClassStruct.h"
@@ -66,10 +67,8 @@ StartedElement ObjectiveCProtocol(const std::string& ALine) {
 }  // namespace
 
 StartedElement StartElement(TOCCodeLineBeginType AKind, const std::string& ALine) {
+  if (auto member = LineMember(AKind, ALine)) return {std::move(member), BlockEnd::None};
   switch (AKind) {
-    case cltNote:
-      return FedLine<TOCNoteStruct>(ALine);
-    case cltNoUse:
     case cltEnd:
       return FedLine<TOCNoteStruct>("//" + ALine);
     case cltAnsiCProcedureBegin:
@@ -96,10 +95,7 @@ StartedElement StartElement(TOCCodeLineBeginType AKind, const std::string& ALine
       return FedLine<TOCPropertyStruct>(ALine);
     case cltProcedure:
       return FedLine<TOCProcedureStruct>(ALine);
-    case cltNoteBegin:  // gathered by the driver
-    case cltNone:
-    case cltSpace:
-    default:
+    default:  // comment blocks are gathered by the driver
       return FedLine<TOCNoneStruct>(ALine);
   }
 }

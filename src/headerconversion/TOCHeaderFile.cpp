@@ -1,6 +1,6 @@
 #include "headerconversion/TOCHeaderFile.h"
 
-#include "elements/TOCNoteStruct.h"
+#include "elements/MemberWalk.h"
 #include "headerconversion/ElementFactory.h"
 #include "lineservices/ConversionState.h"
 #include "lineservices/LineClassification.h"
@@ -41,50 +41,28 @@ void TOCHeaderFile::ParseObjectiveCCodeLines(const LineList& AObjectiveCCodeLine
   Clear();
   CodeLines.Assign(AObjectiveCCodeLines);
 
-  // The gathering loops read one line past the end when the input ends inside
-  // a block and take an empty line there, whatever list they were given. The
-  // walk reads the copy in CodeLines rather than copying the input again.
-  const std::vector<std::string>& lines = CodeLines.Lines();
-  const int count = CodeLines.Count();
-  static const std::string pastEnd;
-  const auto lineAt = [&](int index) -> const std::string& {
-    return index < count ? lines[static_cast<std::size_t>(index)] : pastEnd;
-  };
+  const LineList& lines = CodeLines;
   LineList block;
-  int i = 0;
-  while (i < count) {
-    const std::string& line = lineAt(i);
+  for (int i = 0; i < lines.Count(); ++i) {
+    const std::string& line = lines[i];
     const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(line);
     if (kind == cltNoteBegin) {
+      OCElementStructList.push_back(GatherBlockComment(lines, i));
+      continue;
+    }
+    StartedElement started = StartElement(kind, line);
+    if (started.blockEnd != BlockEnd::None) {
+      // The closing line is part of the block; the walk resumes after it.
       block.Clear();
-      block.Add(AnsiReplaceStr(line, "/*", "{"));
+      block.Add(line);
       do {
         ++i;
-        const std::string& next = lineAt(i);
-        if (Contains(next, "*/")) {
-          block.Add(AnsiReplaceStr(next, "*/", "}"));
-          break;
-        }
-        block.Add(next);
-      } while (i < count);
-      auto note = std::make_unique<TOCNoteStruct>();
-      note->ParseObjectiveCCodeLines(block);
-      OCElementStructList.push_back(std::move(note));
-    } else {
-      StartedElement started = StartElement(kind, line);
-      if (started.blockEnd != BlockEnd::None) {
-        block.Clear();
-        block.Add(line);
-        do {
-          ++i;
-          block.Add(lineAt(i));
-          if (ClosesBlock(started.blockEnd, lineAt(i))) break;
-        } while (i < count);
-        started.element->ParseObjectiveCCodeLines(block);
-      }
-      OCElementStructList.push_back(std::move(started.element));
+        block.Add(lines[i]);
+        if (ClosesBlock(started.blockEnd, lines[i])) break;
+      } while (i < lines.Count());
+      started.element->ParseObjectiveCCodeLines(block);
     }
-    ++i;
+    OCElementStructList.push_back(std::move(started.element));
   }
 }
 

@@ -19,8 +19,7 @@ class TOCHeaderFile {
 
   // Empties the lines and output and frees every element.
   void Clear();
-  // Walks the header's lines into elements. Reading past the end of
-  // AObjectiveCCodeLines must yield empty lines (an input list).
+  // Walks the header's lines into elements.
   void ParseObjectiveCCodeLines(const LineList& AObjectiveCCodeLines);
   // Every element's lines one after the other; built once per parse.
   LineList& GenerateODCodeLines();
@@ -29,7 +28,9 @@ class TOCHeaderFile {
                              const std::string& AUnitNamePrefix,
                              const std::string& AUnitNameSuffix);
 
-  LineList CodeLines;
+  // The input of the last parse; like any input it reads as empty lines past
+  // its end, which the gathering of a block left open at the end relies on.
+  LineList CodeLines{LineList::PastEnd::EmptyLine};
   LineList ODCodeLines;
   ElementList OCElementStructList;
 };
