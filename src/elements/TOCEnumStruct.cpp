@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "elements/BracedHead.h"
 #include "lineservices/ConversionState.h"
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
@@ -59,21 +60,7 @@ void ExtractOCEnum(const std::string& ACodeLine, TOCEnumStruct& AOCEnumStruct) {
   const std::string t = RemoveNote(Trim(ACodeLine), e.Note);
   if (t.empty()) return;
 
-  const int semicolon = Pos(";", t);
-  const int open = Pos("{", t);
-  const int close = Pos("}", t);
-  e.EnumHasEnd = semicolon > 0;
-
-  if (e.EnumHasEnd) {
-    e.EnumTypeName = Trim(Copy(t, close + 1, semicolon - close - 1));
-    e.EnumValueList.Add(Copy(t, open + 1, close - open - 1));
-    return;
-  }
-
-  if (open > 0 && !Trim(Copy(t, open + 1)).empty()) {
-    e.EnumValueList.Add(Copy(t, open + 1));
-    return;
-  }
+  if (ReadBracedHead(t, e.EnumHasEnd, e.EnumTypeName, e.EnumValueList)) return;
   const int comma = Pos(",", t);
   const int leftParen = Pos("(", t);
   const int rightParen = Pos(")", t);

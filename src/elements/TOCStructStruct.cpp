@@ -1,5 +1,6 @@
 #include "elements/TOCStructStruct.h"
 
+#include "elements/BracedHead.h"
 #include "elements/TOCVariableStruct.h"
 #include "lineservices/ConversionState.h"
 #include "lineservices/LineClassification.h"
@@ -14,16 +15,7 @@ void ExtractOCStruct(const std::string& ACodeLine, TOCStructStruct& AOCStructStr
   const std::string t = RemoveNote(Trim(ACodeLine), e.Note);
   if (t.empty()) return;
 
-  const int semicolon = Pos(";", t);
-  const int open = Pos("{", t);
-  const int close = Pos("}", t);
-  e.StructHasEnd = semicolon > 0;
-  if (e.StructHasEnd) {
-    e.StructTypeName = Trim(Copy(t, close + 1, semicolon - close - 1));
-    e.StructValueList.Add(Copy(t, open + 1, close - open - 1));
-  } else if (open > 0 && !Trim(Copy(t, open + 1)).empty()) {
-    e.StructValueList.Add(Copy(t, open + 1));
-  }
+  ReadBracedHead(t, e.StructHasEnd, e.StructTypeName, e.StructValueList);
 }
 
 void TOCStructStruct::Clear() {

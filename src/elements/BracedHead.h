@@ -1,0 +1,18 @@
+// The head line of a braced declaration (an enumeration or a struct).
+#pragma once
+
+#include <string>
+
+#include "lineservices/LineList.h"
+
+namespace korvane {
+
+// Reads the code part ACode of a head line. AHasEnd tells whether the
+// declaration closes on this line (a ";"); then the name after "}" and the
+// text between the braces are taken. Otherwise any text after "{" is taken
+// as the first values. Returns true when the line was read to its end this
+// way, false when the caller has more to read from it.
+bool ReadBracedHead(const std::string& ACode, bool& AHasEnd, std::string& ATypeName,
+                    LineList& AValueList);
+
+}  // namespace korvane
