@@ -52,14 +52,11 @@ class LineList {
   LineList(LineList&&) noexcept = default;
   LineList& operator=(LineList&& other) noexcept;
 
-  PastEnd PastEndBehaviour() const { return pastEnd_; }
-
   int Count() const { return static_cast<int>(lines_.size()); }
   bool Empty() const { return lines_.empty(); }
 
   // Reads line `index`; past the end as the list's behaviour says.
   const std::string& operator[](int index) const;
-  const std::string& Get(int index) const { return (*this)[index]; }
   // Replaces line `index`; an index outside the list raises EListError.
   void Set(int index, std::string line);
 
