@@ -17,7 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const auto modes = cli::AllModes();
   const cli::Mode& mode = modes[data[0] % modes.size()];
-  if (!mode.Available()) return 0;
   LineList lines =
       InputLinesFromText(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
   // Every run starts from the state at program start, as a fresh process would.

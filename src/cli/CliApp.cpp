@@ -121,10 +121,6 @@ int Run(int argc, char** argv, std::istream& AIn, std::ostream& AOut, std::ostre
          << ")\n";
     return ExitUsageError;
   }
-  if (!mode->Available()) {
-    AErr << kProgram << ": mode '" << options.mode << "' is not available yet\n";
-    return ExitUsageError;
-  }
 
   if (options.files.empty()) options.files.push_back("-");
   bool allConverted = true;

@@ -16,8 +16,7 @@ namespace korvane::cli {
 
 namespace {
 
-// Grouped by the element family each mode converts; a mode with no converter
-// reports itself as not available yet.
+// Grouped by the element family each mode converts.
 constexpr std::array kModes{
     Mode{"simple", ModeKind::WholeHeader},
     Mode{"cfunction", ModeKind::WholeInputElement, NewElement<TCProcedureStruct>},
@@ -36,19 +35,6 @@ constexpr std::array kModes{
 };
 
 }  // namespace
-
-bool Mode::Available() const {
-  switch (kind) {
-    case ModeKind::WholeHeader:
-      return true;
-    case ModeKind::WholeInputElement:
-    case ModeKind::PerLineElement:
-      return newElement != nullptr;
-    case ModeKind::Unit:
-      return convertUnit != nullptr;
-  }
-  return false;
-}
 
 std::span<const Mode> AllModes() { return kModes; }
 

@@ -1,5 +1,5 @@
 // The conversion modes of korvane-cli. Each mode mirrors one of the window's
-// conversion buttons; a mode whose converter is not set is not available yet.
+// conversion buttons.
 #pragma once
 
 #include <filesystem>
@@ -41,8 +41,6 @@ struct Mode {
   ModeKind kind;
   ElementFactory newElement = nullptr;  // the element kinds
   UnitConverter convertUnit = nullptr;  // the unit kind
-
-  bool Available() const;
 };
 
 template <typename Element>

@@ -111,22 +111,11 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndWriteNothingToStandardOutput) {
   }
 }
 
-TEST_F(CliTest, ModesNotBuiltYetAreUsageErrorsButKnown) {
-  for (const Mode& mode : AllModes()) {
-    if (mode.Available()) continue;
-    const auto result = RunCli({"--mode", std::string(mode.name)});
-    EXPECT_EQ(result.status, 2) << mode.name;
-    EXPECT_EQ(result.err, "korvane-cli: mode '" + std::string(mode.name) + "' is not available yet\n");
-  }
-}
-
 TEST_F(CliTest, EveryModeOfTheWindowIsKnown) {
   for (const char* name : {"simple", "unit", "interface", "protocol", "enum", "struct", "cfunction",
                            "method", "property", "typedef"}) {
     EXPECT_NE(FindMode(name), nullptr) << name;
   }
-  EXPECT_TRUE(FindMode("simple")->Available());
-  EXPECT_TRUE(FindMode("cfunction")->Available());
 }
 
 TEST_F(CliTest, HelpAndVersionSucceed) {
