@@ -85,10 +85,8 @@ void CopyLines(const fs::path& header) {
 
 void ConvertToUnit(const fs::path& header) {
   const LineList lines = ReadUtf8HeaderFile(header);
-  TOCHeaderFile model;
-  model.ParseObjectiveCCodeLines(lines);
   WriteTextFile(OutputFor(header),
-                model.GetUnitCodeLines(header.stem().string(), "{$I BenchLib.inc}", "iOSApi.", ""));
+                ConvertHeaderToUnit(lines, header.stem().string(), "{$I BenchLib.inc}", "iOSApi.", ""));
 }
 
 void Measure(benchmark::State& state, const std::string& kind, const Input& input,

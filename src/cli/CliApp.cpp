@@ -61,8 +61,8 @@ void DescribeOptions(CLI::App& app, Options& options) {
 }
 
 // Writes every line followed by CR LF, as the window saves a unit.
-void WriteLines(const LineList& ALines, std::ostream& AOut) {
-  for (const std::string& line : ALines) AOut << line << "\r\n";
+void WriteLines(const PackedLines& ALines, std::ostream& AOut) {
+  ALines.ForEach([&AOut](std::string_view line) { AOut << line << "\r\n"; });
 }
 
 // Converts one input; on failure reports it and returns false.

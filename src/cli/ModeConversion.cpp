@@ -4,14 +4,14 @@
 
 namespace korvane::cli {
 
-LineList ConvertWithMode(const Mode& AMode, LineList& AInput, const ConversionRequest& ARequest) {
+PackedLines ConvertWithMode(const Mode& AMode, LineList& AInput, const ConversionRequest& ARequest) {
   switch (AMode.kind) {
     case ModeKind::WholeHeader:
-      return ConvertWholeHeader(AInput);
+      return PackedLines::Of(ConvertWholeHeader(AInput));
     case ModeKind::WholeInputElement:
-      return ConvertWholeInput(AMode.newElement, AInput);
+      return PackedLines::Of(ConvertWholeInput(AMode.newElement, AInput));
     case ModeKind::PerLineElement:
-      return ConvertEachLine(AMode.newElement, AInput);
+      return PackedLines::Of(ConvertEachLine(AMode.newElement, AInput));
     case ModeKind::Unit:
       return AMode.convertUnit(AInput, ARequest);
   }

@@ -3,11 +3,12 @@
 
 #include "cli/Modes.h"
 #include "lineservices/LineList.h"
+#include "lineservices/PackedLines.h"
 
 namespace korvane::cli {
 
 // The output lines of AMode for AInput (the input's own lines, read past the
 // end as empty lines). Engine errors (EListError, EFileError) pass through.
-LineList ConvertWithMode(const Mode& AMode, LineList& AInput, const ConversionRequest& ARequest);
+PackedLines ConvertWithMode(const Mode& AMode, LineList& AInput, const ConversionRequest& ARequest);
 
 }  // namespace korvane::cli

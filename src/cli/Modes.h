@@ -11,6 +11,7 @@
 
 #include "elements/ElementBase.h"
 #include "lineservices/LineList.h"
+#include "lineservices/PackedLines.h"
 
 namespace korvane::cli {
 
@@ -34,7 +35,7 @@ struct ConversionRequest {
 using ElementFactory = std::unique_ptr<TOCElementStruct> (*)();
 // Builds the unit for the input; may change the input lines as the window's
 // memo would be changed.
-using UnitConverter = LineList (*)(LineList& AInput, const ConversionRequest& ARequest);
+using UnitConverter = PackedLines (*)(LineList& AInput, const ConversionRequest& ARequest);
 
 struct Mode {
   std::string_view name;

@@ -1,6 +1,6 @@
 #include "cli/UnitMode.h"
 
-#include "headerconversion/TOCHeaderFile.h"
+#include "headerconversion/UnitAssembly.h"
 
 namespace korvane::cli {
 
@@ -13,11 +13,9 @@ UnitSettings UnitSettingsFor(const ConversionRequest& ARequest) {
   return settings;
 }
 
-LineList ConvertToUnit(LineList& AInput, const ConversionRequest& ARequest) {
+PackedLines ConvertToUnit(LineList& AInput, const ConversionRequest& ARequest) {
   const UnitSettings settings = UnitSettingsFor(ARequest);
-  TOCHeaderFile header;
-  header.ParseObjectiveCCodeLines(AInput);
-  return header.GetUnitCodeLines(settings.unitName, settings.staticLibName, settings.prefix, settings.suffix);
+  return ConvertHeaderToUnit(AInput, settings.unitName, settings.staticLibName, settings.prefix, settings.suffix);
 }
 
 }  // namespace korvane::cli

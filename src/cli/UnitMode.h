@@ -13,6 +13,6 @@ namespace korvane::cli {
 UnitSettings UnitSettingsFor(const ConversionRequest& ARequest);
 
 // Parses the input as one header and returns its unit.
-LineList ConvertToUnit(LineList& AInput, const ConversionRequest& ARequest);
+PackedLines ConvertToUnit(LineList& AInput, const ConversionRequest& ARequest);
 
 }  // namespace korvane::cli

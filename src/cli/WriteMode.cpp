@@ -18,7 +18,7 @@ class CliBatch : public BatchFrontEnd {
  public:
   CliBatch(std::ostream& AOut, std::ostream& AErr) : out_(AOut), err_(AErr) {}
 
-  void UnitWritten(const fs::path& AUnitPath, const LineList&) override {
+  void UnitWritten(const fs::path& AUnitPath, const PackedLines&) override {
     out_ << AUnitPath.string() << "\n";
   }
   void IncludeFileWritten(const fs::path& APath) override { out_ << APath.string() << "\n"; }

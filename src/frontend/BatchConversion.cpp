@@ -6,7 +6,7 @@
 #include "frontend/InputText.h"
 #include "frontend/TextFiles.h"
 #include "frontend/UnitNaming.h"
-#include "headerconversion/TOCHeaderFile.h"
+#include "headerconversion/UnitAssembly.h"
 #include "lineservices/TextPrimitives.h"
 
 namespace korvane {
@@ -75,11 +75,8 @@ BatchResult ConvertHeadersToUnits(const std::vector<fs::path>& AHeaders,
           UnitFileName({unitName, ASettings.StaticLibPath, ASettings.UnitNamePrefix,
                         ASettings.UnitNameSuffix});
       written.CheckFree(unitPath);
-      TOCHeaderFile unit;
-      unit.ParseObjectiveCCodeLines(lines);
-      const LineList& unitLines =
-          unit.GetUnitCodeLines(unitName, ASettings.StaticLibPath, ASettings.UnitNamePrefix,
-                                ASettings.UnitNameSuffix);
+      const PackedLines unitLines = ConvertHeaderToUnit(lines, unitName, ASettings.StaticLibPath,
+                                                        ASettings.UnitNamePrefix, ASettings.UnitNameSuffix);
       WriteTextFile(unitPath, unitLines);
       written.Add(unitPath, header);
       ++result.UnitsWritten;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lineservices/LineList.h"
+#include "lineservices/PackedLines.h"
 
 namespace korvane {
 
@@ -32,7 +33,7 @@ class BatchFrontEnd {
   // their bytes as they are.
   virtual LineList HeaderLines(int AIndex, const std::filesystem::path& AHeader);
   virtual void UnitNamed(const std::string& /*AUnitName*/) {}
-  virtual void UnitWritten(const std::filesystem::path& /*AUnitPath*/, const LineList& /*AUnit*/) {}
+  virtual void UnitWritten(const std::filesystem::path& /*AUnitPath*/, const PackedLines& /*AUnit*/) {}
   virtual void IncludeFileWritten(const std::filesystem::path& /*APath*/) {}
   // A header, or the include file, failed with AReason (which names the file
   // it could not read or write). Returns whether the batch goes on.

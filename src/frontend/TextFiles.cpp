@@ -55,4 +55,13 @@ void WriteTextFile(const std::filesystem::path& path, const LineList& lines) {
   platform::ReplaceFileContents(path, lines.Text());
 }
 
+void WriteTextFile(const std::filesystem::path& path, const PackedLines& lines) {
+  platform::ReplaceFileContents(path, [&lines](std::ostream& out) {
+    lines.ForEach([&out](std::string_view line) {
+      out.write(line.data(), static_cast<std::streamsize>(line.size()));
+      out.write("\r\n", 2);
+    });
+  });
+}
+
 }  // namespace korvane

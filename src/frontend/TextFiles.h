@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "lineservices/LineList.h"
+#include "lineservices/PackedLines.h"
 
 namespace korvane {
 
@@ -18,5 +19,6 @@ LineList ReadUtf8HeaderFile(const std::filesystem::path& path);
 // Writes the lines, each ended by CR LF, without a byte-order mark, through a
 // temporary file renamed over the target. Raises EFileError naming the file.
 void WriteTextFile(const std::filesystem::path& path, const LineList& lines);
+void WriteTextFile(const std::filesystem::path& path, const PackedLines& lines);
 
 }  // namespace korvane

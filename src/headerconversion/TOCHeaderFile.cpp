@@ -1,32 +1,9 @@
 #include "headerconversion/TOCHeaderFile.h"
 
-#include "elements/MemberWalk.h"
-#include "headerconversion/ElementFactory.h"
+#include "headerconversion/HeaderWalk.h"
 #include "lineservices/ConversionState.h"
-#include "lineservices/LineClassification.h"
-#include "lineservices/TextPrimitives.h"
 
 namespace korvane {
-
-namespace {
-
-bool ClosesBlock(BlockEnd AEnd, const std::string& ALine) {
-  switch (AEnd) {
-    case BlockEnd::Enum:
-      return Contains(RemoveNoteOnly(ALine), ";");
-    case BlockEnd::Struct:
-      return Contains(RemoveNoteOnly(ALine), "}");
-    case BlockEnd::AtEnd:
-      return StartsWith(Trim(ALine), "@end");
-    case BlockEnd::CFunction:
-      return Contains(ALine, ");") || Contains(ALine, "}");
-    case BlockEnd::None:
-      break;
-  }
-  return true;
-}
-
-}  // namespace
 
 void TOCHeaderFile::Clear() {
   CodeLines.Clear();
@@ -41,29 +18,9 @@ void TOCHeaderFile::ParseObjectiveCCodeLines(const LineList& AObjectiveCCodeLine
   Clear();
   CodeLines.Assign(AObjectiveCCodeLines);
 
-  const LineList& lines = CodeLines;
-  LineList block;
-  for (int i = 0; i < lines.Count(); ++i) {
-    const std::string& line = lines[i];
-    const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(line);
-    if (kind == cltNoteBegin) {
-      OCElementStructList.push_back(GatherBlockComment(lines, i));
-      continue;
-    }
-    StartedElement started = StartElement(kind, line);
-    if (started.blockEnd != BlockEnd::None) {
-      // The closing line is part of the block; the walk resumes after it.
-      block.Clear();
-      block.Add(line);
-      do {
-        ++i;
-        block.Add(lines[i]);
-        if (ClosesBlock(started.blockEnd, lines[i])) break;
-      } while (i < lines.Count());
-      started.element->ParseObjectiveCCodeLines(block);
-    }
-    OCElementStructList.push_back(std::move(started.element));
-  }
+  WalkHeaderElements(CodeLines, [this](std::unique_ptr<TOCElementStruct> AElement) {
+    OCElementStructList.push_back(std::move(AElement));
+  });
 }
 
 LineList& TOCHeaderFile::GenerateODCodeLines() {

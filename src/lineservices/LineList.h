@@ -52,6 +52,7 @@ class LineList {
   LineList(LineList&&) noexcept = default;
   LineList& operator=(LineList&& other) noexcept;
 
+  PastEnd PastEndBehaviour() const { return pastEnd_; }
   int Count() const { return static_cast<int>(lines_.size()); }
   bool Empty() const { return lines_.empty(); }
 

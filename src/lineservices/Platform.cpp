@@ -44,6 +44,13 @@ std::array<std::uint8_t, 16> NewGuidBytes() {
 }
 
 void ReplaceFileContents(const std::filesystem::path& target, std::string_view contents) {
+  ReplaceFileContents(target, [contents](std::ostream& out) {
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+  });
+}
+
+void ReplaceFileContents(const std::filesystem::path& target,
+                         const std::function<void(std::ostream&)>& writeContents) {
   std::random_device random;
   std::filesystem::path temporary = target;
   temporary += ".tmp" + std::to_string(random());
@@ -52,7 +59,7 @@ void ReplaceFileContents(const std::filesystem::path& target, std::string_view c
     if (!out) {
       throw EFileError("Cannot create file \"" + target.string() + "\". " + std::strerror(errno));
     }
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    writeContents(out);
     out.close();
     if (!out) {
       const std::string reason = std::strerror(errno);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string_view>
 
 namespace korvane::platform {
@@ -16,6 +18,9 @@ std::array<std::uint8_t, 16> NewGuidBytes();
 // `target`, so a failed write never leaves a half-written file. Raises
 // EFileError naming the file and the system's reason.
 void ReplaceFileContents(const std::filesystem::path& target, std::string_view contents);
+// The same, with the contents written piece by piece into the stream.
+void ReplaceFileContents(const std::filesystem::path& target,
+                         const std::function<void(std::ostream&)>& writeContents);
 
 // Makes standard input and output carry bytes unchanged, so that the CR LF
 // line ends written are not translated again (a no-op where streams are

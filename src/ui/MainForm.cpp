@@ -496,7 +496,7 @@ class WindowBatch : public BatchFrontEnd {
     form_.edtUnitName->setText(ToQt(AUnitName));
   }
 
-  void UnitWritten(const std::filesystem::path&, const LineList& AUnit) override {
+  void UnitWritten(const std::filesystem::path&, const PackedLines& AUnit) override {
     form_.memODCodeLines->setPlainText(MemoTextFromLines(AUnit));
   }
 

@@ -16,12 +16,16 @@ LineList MemoInputLines(const QPlainTextEdit& AMemo) {
   return LineList::InputLines(SplitIntoLines(text.toStdString()));
 }
 
-QString MemoTextFromLines(const LineList& ALines) {
+QString MemoTextFromLines(const LineList& ALines) { return MemoTextFromLines(PackedLines::Of(ALines)); }
+
+QString MemoTextFromLines(const PackedLines& ALines) {
   std::string text;
-  for (int i = 0; i < ALines.Count(); ++i) {
-    if (i > 0) text += '\n';
-    text += AnsiReplaceStr(ALines[i], "\r\n", "\n");
-  }
+  bool first = true;
+  ALines.ForEach([&](std::string_view line) {
+    if (!first) text += '\n';
+    first = false;
+    text += AnsiReplaceStr(line, "\r\n", "\n");
+  });
   return QString::fromStdString(text);
 }
 

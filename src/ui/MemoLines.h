@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "lineservices/LineList.h"
+#include "lineservices/PackedLines.h"
 
 class QPlainTextEdit;
 
@@ -15,5 +16,6 @@ LineList MemoInputLines(const QPlainTextEdit& AMemo);
 // The memo text showing `ALines`, one per row; an item holding a line break
 // shows as several rows.
 QString MemoTextFromLines(const LineList& ALines);
+QString MemoTextFromLines(const PackedLines& ALines);
 
 }  // namespace korvane

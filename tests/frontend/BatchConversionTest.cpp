@@ -22,7 +22,7 @@ using testsupport::TempFolder;
 class RecordingFrontEnd : public BatchFrontEnd {
  public:
   explicit RecordingFrontEnd(bool AGoOn = true) : goOn_(AGoOn) {}
-  void UnitWritten(const fs::path& AUnitPath, const LineList&) override {
+  void UnitWritten(const fs::path& AUnitPath, const PackedLines&) override {
     written.push_back(AUnitPath);
   }
   void IncludeFileWritten(const fs::path& APath) override { written.push_back(APath); }

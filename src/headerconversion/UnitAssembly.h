@@ -1,0 +1,19 @@
+// Converting a header straight to its unit.
+#pragma once
+
+#include <string>
+
+#include "lineservices/LineList.h"
+#include "lineservices/PackedLines.h"
+
+namespace korvane {
+
+// The unit TOCHeaderFile::GetUnitCodeLines builds for these lines, made
+// element by element without keeping the header's model: each element is
+// freed once its parts of the unit are laid out, so memory stays near the
+// size of the input and the unit.
+PackedLines ConvertHeaderToUnit(const LineList& ALines, const std::string& AUnitName,
+                                const std::string& AStaticLibName, const std::string& AUnitNamePrefix,
+                                const std::string& AUnitNameSuffix);
+
+}  // namespace korvane

@@ -1,0 +1,180 @@
+#include "headerconversion/UnitBuilder.h"
+
+#include <string_view>
+#include <utility>
+
+#include "elements/TCProcedureStruct.h"
+#include "elements/TOCClassStruct.h"
+#include "elements/TOCConstStruct.h"
+#include "elements/TOCImportHeaderStruct.h"
+#include "elements/TOCProtocolStruct.h"
+#include "lineservices/ConversionState.h"
+#include "lineservices/TextPrimitives.h"
+
+namespace korvane {
+
+namespace {
+
+// The bridge units every unit uses, each added unless the uses clause already
+// names it (compared ignoring case, so "iOSapi.Foundation," counts).
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kFixedUses = {{
+    {"\tMacApi.ObjectiveC,", "\tMacApi.ObjectiveC,"},
+    {"\tiOSApi.CocoaTypes,", "\tiOSApi.CocoaTypes,"},
+    {"\tiOSApi.CoreGraphics,", "\tiOSApi.CoreGraphics,"},
+    {"\tiOSApi.UIKit,", "\tiOSApi.UIKit,"},
+    {"\tiOSApi.OpenGLES,", "\tiOSApi.OpenGLES,"},
+    {"\tiOSApi.Foundation,", "\tiOSApi.Foundation,"},
+    {"\tiOSApi.CoreLocation,", "\tiOSApi.CoreLocation,"},
+    {"\tMacApi.ObjCRuntime,", "\tMacapi.ObjCRuntime,"},
+}};
+
+bool IsImport(const TOCElementStruct& AElement) {
+  return dynamic_cast<const TOCImportHeaderStruct*>(&AElement) != nullptr;
+}
+
+void AddAll(LineList& ALines, std::initializer_list<std::string_view> ATexts) {
+  for (const auto text : ATexts) ALines.Add(std::string(text));
+}
+
+void AddAll(PackedLines& ALines, std::initializer_list<std::string_view> ATexts) {
+  for (const auto text : ATexts) ALines.Add(text);
+}
+
+}  // namespace
+
+// While it lives, the type names the elements meet go to one part's lists
+// instead of the conversion state's.
+class UnitBuilder::Recording {
+ public:
+  explicit Recording(TypeNames& ANames) : names_(ANames) { Swap(); }
+  ~Recording() { Swap(); }
+  Recording(const Recording&) = delete;
+  Recording& operator=(const Recording&) = delete;
+
+ private:
+  void Swap() {
+    TConversionState& state = ConversionState();
+    std::swap(state.ParsedPointerDataTypes, names_.pointers);
+    std::swap(state.ParsedAllDataTypes, names_.all);
+  }
+  TypeNames& names_;
+};
+
+UnitBuilder::UnitBuilder(const std::string& AUnitName, const std::string& AStaticLibName,
+                         const std::string& AUnitNamePrefix, const std::string& AUnitNameSuffix)
+    : unitName_(AUnitName), staticLibName_(AStaticLibName) {
+  TConversionState& state = ConversionState();
+  state.StaticLibraryName = AStaticLibName;
+  state.UnitNamePrefix = AUnitNamePrefix;
+  state.UnitNameBackfix = AUnitNameSuffix;
+}
+
+void UnitBuilder::Add(TOCElementStruct& AElement) {
+  if (!importSeen_) {
+    if (!IsImport(AElement)) {
+      waiting_.push_back(&AElement);
+      return;
+    }
+    importSeen_ = true;
+    for (TOCElementStruct* waiting : waiting_) AddToHead(*waiting);
+    waiting_.clear();
+    waitingOwned_.clear();
+  }
+  if (IsImport(AElement)) {
+    AddImport(AElement);
+  } else {
+    AddMain(AElement);
+  }
+}
+
+void UnitBuilder::Add(std::unique_ptr<TOCElementStruct> AElement) {
+  Add(*AElement);
+  if (!waiting_.empty() && waiting_.back() == AElement.get()) waitingOwned_.push_back(std::move(AElement));
+}
+
+void UnitBuilder::AddToHead(TOCElementStruct& AElement) {
+  const Recording recording(typeNames_[kHead]);
+  head_.AddStrings(AElement.GenerateODCodeLines());
+}
+
+void UnitBuilder::AddImport(TOCElementStruct& AElement) {
+  const Recording recording(typeNames_[kUses]);
+  uses_.AddStrings(AElement.GenerateODCodeLines());
+}
+
+void UnitBuilder::AddMain(TOCElementStruct& AElement) {
+  {
+    const Recording recording(typeNames_[kTypes]);
+    PackedLines& types = parts_[kTypes];
+    const std::string_view tab(&Const_Tab_Char, 1);
+    for (const auto& line : AElement.PreDatatypeDeclareStringList) types.Add(tab, line);
+    for (const auto& line : AElement.GenerateODCodeLines()) types.Add(tab, line);
+  }
+  if (const auto* function = dynamic_cast<const TCProcedureStruct*>(&AElement)) {
+    const Recording recording(typeNames_[kFunctions]);
+    parts_[kFunctions].Add(function->GetImple());
+  } else if (const auto* objectiveCClass = dynamic_cast<const TOCClassStruct*>(&AElement)) {
+    const Recording recording(typeNames_[kClasses]);
+    parts_[kClasses].Add(objectiveCClass->GetImple());
+  } else if (const auto* constant = dynamic_cast<const TOCConstStruct*>(&AElement)) {
+    if (constant->ConstType == "extern") {
+      const Recording recording(typeNames_[kConstants]);
+      parts_[kConstants].Add(constant->GetImple(staticLibName_));
+    }
+  } else if (auto* protocol = dynamic_cast<TOCProtocolStruct*>(&AElement)) {
+    const Recording recording(typeNames_[kProtocols]);
+    for (const auto& line : protocol->GetImple()) parts_[kProtocols].Add(line);
+  }
+}
+
+// Everything up to "type": the header's opening lines, the unit line and the
+// uses clause.
+LineList UnitBuilder::UnitHead() {
+  const TConversionState& state = ConversionState();
+  LineList head = std::move(head_);
+  head.Add("unit " + state.UnitNamePrefix + unitName_ + state.UnitNameBackfix + ";");
+  AddAll(head, {"", "interface", "", "{$IFDEF IOS}", "uses"});
+  head.AddStrings(std::move(uses_));
+  for (const auto& [lookedFor, added] : kFixedUses) {
+    if (head.IndexOf(lookedFor) < 0) head.Add(std::string(added));
+  }
+  AddAll(head, {"\tSysUtils,Types,FMX.Types,Classes;", "", "type"});
+  return head;
+}
+
+PackedLines UnitBuilder::Finish() {
+  // Without any import, nothing goes above the unit head.
+  for (TOCElementStruct* waiting : waiting_) AddMain(*waiting);
+  waiting_.clear();
+  waitingOwned_.clear();
+
+  TConversionState& state = ConversionState();
+  for (const TypeNames& names : typeNames_) {
+    for (const auto& name : names.pointers) AddUnique(state.ParsedPointerDataTypes, name);
+    for (const auto& name : names.all) AddUnique(state.ParsedAllDataTypes, name);
+  }
+
+  PackedLines unit;
+  for (const auto& line : UnitHead()) unit.Add(line);
+  // The pointer types the generated lines asked for stand right after "type".
+  AddAll(unit, {"\t//declare pointer", "\tid=Pointer;"});
+  for (const auto& pointer : state.ParsedPointerDataTypes) {
+    const std::string target = Copy(pointer, 2);
+    unit.Add("\t" + pointer + "=Pointer;//" + pointer + "=Pointer of " + target + "; ILocalObject(" + target +
+             ").GetObjectID");
+  }
+  unit.Add("");
+  unit.Append(std::move(parts_[kTypes]));
+  AddAll(unit, {"{$ENDIF}", "", "implementation", "", "{$IFDEF IOS}"});
+  unit.Append(std::move(parts_[kFunctions]));
+  AddAll(unit, {"", "{$O-}"});
+  unit.Append(std::move(parts_[kClasses]));
+  AddAll(unit, {"{$O+}", ""});
+  unit.Append(std::move(parts_[kConstants]));
+  unit.Add("");
+  unit.Append(std::move(parts_[kProtocols]));
+  AddAll(unit, {"", "{$ENDIF}", "", "end.", ""});
+  return unit;
+}
+
+}  // namespace korvane

@@ -1,0 +1,62 @@
+// Lays out a unit from a header's top-level elements, taken one at a time in
+// header order, so that a conversion need not keep all of them.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "elements/ElementBase.h"
+#include "lineservices/LineList.h"
+#include "lineservices/PackedLines.h"
+
+namespace korvane {
+
+class UnitBuilder {
+ public:
+  // Sets the library and unit-name texts of the conversion state, which the
+  // elements read while they generate.
+  UnitBuilder(const std::string& AUnitName, const std::string& AStaticLibName,
+              const std::string& AUnitNamePrefix, const std::string& AUnitNameSuffix);
+
+  // The next element; the caller keeps it alive until Finish.
+  void Add(TOCElementStruct& AElement);
+  // The next element; freed as soon as the builder is done with it.
+  void Add(std::unique_ptr<TOCElementStruct> AElement);
+
+  // The complete unit. The type names the elements met while generating join
+  // the conversion state's lists, after those met while parsing.
+  PackedLines Finish();
+
+ private:
+  // The unit's parts, in the order the elements are asked for them. The type
+  // names met in each part are kept apart, so that the state's lists come out
+  // in the order of a conversion that generates only after parsing it all.
+  enum Part { kHead, kUses, kTypes, kFunctions, kClasses, kConstants, kProtocols, kPartCount };
+  struct TypeNames {
+    LineList pointers;
+    LineList all;
+  };
+  class Recording;
+
+  void AddToHead(TOCElementStruct& AElement);
+  void AddImport(TOCElementStruct& AElement);
+  void AddMain(TOCElementStruct& AElement);
+  LineList UnitHead();
+
+  std::string unitName_;
+  std::string staticLibName_;
+  // What stands before the first import goes above the unit head, so it
+  // waits until an import (or the end of the header) shows where it belongs.
+  bool importSeen_ = false;
+  std::vector<TOCElementStruct*> waiting_;
+  std::vector<std::unique_ptr<TOCElementStruct>> waitingOwned_;
+
+  LineList head_;
+  LineList uses_;
+  std::array<PackedLines, kPartCount> parts_;
+  std::array<TypeNames, kPartCount> typeNames_;
+};
+
+}  // namespace korvane

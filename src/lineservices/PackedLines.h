@@ -1,0 +1,57 @@
+// Lines packed back to back into large blocks: generated output that is only
+// appended to and then read once in order takes about its own size in memory
+// and one allocation per block, instead of a string per line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+class PackedLines {
+ public:
+  PackedLines() = default;
+  // The lines of any range of strings, e.g. a line list.
+  template <typename Lines>
+  static PackedLines Of(const Lines& ALines) {
+    PackedLines packed;
+    for (const auto& line : ALines) packed.Add(line);
+    return packed;
+  }
+
+  // Appends one line made of `first` followed by `second`.
+  void Add(std::string_view first, std::string_view second = {});
+  // Appends the lines of a list that is not needed any more, moving its blocks.
+  void Append(PackedLines&& other);
+
+  std::size_t Count() const { return lengths_.size(); }
+
+  // Calls `visit` with each line in order.
+  template <typename Visit>
+  void ForEach(Visit&& visit) const {
+    std::size_t block = 0;
+    std::size_t offset = 0;
+    for (const std::uint32_t length : lengths_) {
+      // A line never spans two blocks; an empty one reads the same anywhere.
+      while (length > 0 && offset + length > blocks_[block].size()) {
+        ++block;
+        offset = 0;
+      }
+      visit(length == 0 ? std::string_view() : std::string_view(blocks_[block].data() + offset, length));
+      offset += length;
+    }
+  }
+
+  // The lines each followed by CR LF.
+  std::string Text() const;
+
+ private:
+  std::string& BlockWithRoomFor(std::size_t size);
+
+  std::vector<std::string> blocks_;
+  std::vector<std::uint32_t> lengths_;
+};
+
+}  // namespace korvane
