@@ -1,6 +1,7 @@
 #include "HeapCounter.h"
 
-#include <atomic>
+#include <malloc.h>
+
 #include <cstdlib>
 #include <new>
 
@@ -8,36 +9,31 @@ namespace korvane::bench {
 
 namespace {
 
-std::atomic<std::size_t> inUse{0};
-std::atomic<std::size_t> peak{0};
-
-// Each block carries its size in front, kept at the strictest fundamental
-// alignment so the caller's part stays aligned.
-constexpr std::size_t kHeader = alignof(std::max_align_t);
+// The benchmarks run on one thread. Blocks are counted at the size the
+// allocator really gives them, and carry nothing extra, so that counting
+// changes neither the memory used nor, beyond a few additions, the time.
+std::size_t inUse = 0;
+std::size_t peak = 0;
 
 void* Allocate(std::size_t size) {
-  void* block = std::malloc(size + kHeader);
+  void* block = std::malloc(size == 0 ? 1 : size);
   if (block == nullptr) throw std::bad_alloc();
-  *static_cast<std::size_t*>(block) = size;
-  const std::size_t now = inUse.fetch_add(size, std::memory_order_relaxed) + size;
-  std::size_t seen = peak.load(std::memory_order_relaxed);
-  while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {
-  }
-  return static_cast<char*>(block) + kHeader;
+  inUse += malloc_usable_size(block);
+  if (inUse > peak) peak = inUse;
+  return block;
 }
 
 void Release(void* pointer) {
   if (pointer == nullptr) return;
-  void* block = static_cast<char*>(pointer) - kHeader;
-  inUse.fetch_sub(*static_cast<std::size_t*>(block), std::memory_order_relaxed);
-  std::free(block);
+  inUse -= malloc_usable_size(pointer);
+  std::free(pointer);
 }
 
 }  // namespace
 
-std::size_t HeapInUse() { return inUse.load(std::memory_order_relaxed); }
-void ResetHeapPeak() { peak.store(HeapInUse(), std::memory_order_relaxed); }
-std::size_t HeapPeak() { return peak.load(std::memory_order_relaxed); }
+std::size_t HeapInUse() { return inUse; }
+void ResetHeapPeak() { peak = inUse; }
+std::size_t HeapPeak() { return peak; }
 
 }  // namespace korvane::bench
 

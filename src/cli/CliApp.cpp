@@ -62,7 +62,7 @@ void DescribeOptions(CLI::App& app, Options& options) {
 
 // Writes every line followed by CR LF, as the window saves a unit.
 void WriteLines(const PackedLines& ALines, std::ostream& AOut) {
-  ALines.ForEach([&AOut](std::string_view line) { AOut << line << "\r\n"; });
+  ALines.ForEachPieceOfText([&AOut](std::string_view piece) { AOut << piece; });
 }
 
 // Converts one input; on failure reports it and returns false.

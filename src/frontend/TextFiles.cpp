@@ -57,10 +57,8 @@ void WriteTextFile(const std::filesystem::path& path, const LineList& lines) {
 
 void WriteTextFile(const std::filesystem::path& path, const PackedLines& lines) {
   platform::ReplaceFileContents(path, [&lines](std::ostream& out) {
-    lines.ForEach([&out](std::string_view line) {
-      out.write(line.data(), static_cast<std::streamsize>(line.size()));
-      out.write("\r\n", 2);
-    });
+    lines.ForEachPieceOfText(
+        [&out](std::string_view piece) { out.write(piece.data(), static_cast<std::streamsize>(piece.size())); });
   });
 }
 

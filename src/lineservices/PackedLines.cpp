@@ -24,9 +24,10 @@ std::string& PackedLines::BlockWithRoomFor(std::size_t size) {
 void PackedLines::Add(std::string_view first, std::string_view second) {
   const std::size_t length = first.size() + second.size();
   if (length > UINT32_MAX) throw std::length_error("line too long");
-  std::string& block = BlockWithRoomFor(length);
+  std::string& block = BlockWithRoomFor(length + kLineEnd.size());
   block.append(first);
   block.append(second);
+  block.append(kLineEnd);
   lengths_.push_back(static_cast<std::uint32_t>(length));
 }
 
@@ -46,11 +47,8 @@ std::string PackedLines::Text() const {
   std::string text;
   std::size_t size = 0;
   for (const auto& block : blocks_) size += block.size();
-  text.reserve(size + 2 * Count());
-  ForEach([&](std::string_view line) {
-    text += line;
-    text += "\r\n";
-  });
+  text.reserve(size);
+  for (const auto& block : blocks_) text += block;
   return text;
 }
 

@@ -1,6 +1,7 @@
-// Lines packed back to back into large blocks: generated output that is only
-// appended to and then read once in order takes about its own size in memory
-// and one allocation per block, instead of a string per line.
+// Lines packed back to back into large blocks, each followed by CR LF as in
+// a written file: generated output that is only appended to and then read
+// once in order takes about its own size in memory and one allocation per
+// block instead of a string per line, and is written out a block at a time.
 #pragma once
 
 #include <cstdint>
@@ -34,20 +35,27 @@ class PackedLines {
     std::size_t block = 0;
     std::size_t offset = 0;
     for (const std::uint32_t length : lengths_) {
-      // A line never spans two blocks; an empty one reads the same anywhere.
-      while (length > 0 && offset + length > blocks_[block].size()) {
+      // A line never spans two blocks.
+      if (offset == blocks_[block].size()) {
         ++block;
         offset = 0;
       }
-      visit(length == 0 ? std::string_view() : std::string_view(blocks_[block].data() + offset, length));
-      offset += length;
+      visit(std::string_view(blocks_[block].data() + offset, length));
+      offset += length + kLineEnd.size();
     }
   }
 
   // The lines each followed by CR LF.
   std::string Text() const;
+  // Calls `write` with the pieces of Text() in order.
+  template <typename Write>
+  void ForEachPieceOfText(Write&& write) const {
+    for (const auto& block : blocks_) write(std::string_view(block));
+  }
 
  private:
+  static constexpr std::string_view kLineEnd = "\r\n";
+
   std::string& BlockWithRoomFor(std::size_t size);
 
   std::vector<std::string> blocks_;
