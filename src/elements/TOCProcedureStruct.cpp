@@ -15,7 +15,7 @@ namespace korvane {
 namespace {
 
 // Byte length of the first UTF-8 character of a non-empty text.
-int FirstCharLength(const std::string& AText) {
+int FirstCharLength(std::string_view AText) {
   std::size_t n = 1;
   while (n < AText.size() && (static_cast<unsigned char>(AText[n]) & 0xC0u) == 0x80u) ++n;
   return static_cast<int>(n);
@@ -23,11 +23,11 @@ int FirstCharLength(const std::string& AText) {
 
 // Cuts the parenthesised type at the front of ARest (up to the bracket that
 // closes the first "("); false when the bracket does not close.
-bool CutBracketedType(std::string& ARest, std::string& AType, TOCElementStruct& AElement) {
+bool CutBracketedType(std::string_view& ARest, std::string& AType, TOCElementStruct& AElement) {
   const int k = FindBracketPairEnd('(', ')', ARest, 1);
   if (k <= 0) return false;
   AType = RemoveAndFixBracketPair(TrimView(CopyView(ARest, 1, k)), AElement);
-  ARest = Trim(CopyView(ARest, k + 1));
+  ARest = TrimView(CopyView(ARest, k + 1));
   return true;
 }
 
@@ -128,12 +128,13 @@ void ExtractOCProcedure(const std::string& ACodeLine, TOCProcedureStruct& AOCPro
   TOCProcedureStruct& e = AOCProcedureStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string rest = Trim(RemoveNoteView(TrimView(ACodeLine), e.Note));
+  // The rest is read through a view into the line; only the parts kept are copied.
+  std::string_view rest = TrimView(RemoveNoteView(TrimView(ACodeLine), e.Note));
   if (rest.empty()) return;
 
   const int typeLength = FirstCharLength(rest);
   e.ProcedureType = Copy(rest, 1, typeLength);
-  rest = Trim(CopyView(rest, typeLength + 1));
+  rest = TrimView(CopyView(rest, typeLength + 1));
 
   if (!CutBracketedType(rest, e.ProcedureDataType, e)) return;
   GetDataType(rest, e.ProcedureDataType, &e, true);
@@ -150,7 +151,7 @@ void ExtractOCProcedure(const std::string& ACodeLine, TOCProcedureStruct& AOCPro
   }
   e.ProcedureName = Trim(CopyView(rest, 1, colon - 1));
   FixPointerName(e.ProcedureName, e.ProcedureDataType);
-  rest = Trim(CopyView(rest, colon + 1));
+  rest = TrimView(CopyView(rest, colon + 1));
 
   if (!CutBracketedType(rest, e.FirstParamDataType, e)) return;
   GetDataType(rest, e.FirstParamDataType, &e, true);
@@ -158,7 +159,7 @@ void ExtractOCProcedure(const std::string& ACodeLine, TOCProcedureStruct& AOCPro
   if (const int space = Pos(" ", rest); space > 0) {
     e.FirstParamName = Trim(CopyView(rest, 1, space - 1));
     FixPointerName(e.FirstParamName, e.FirstParamDataType);
-    rest = Trim(CopyView(rest, space + 1));
+    rest = TrimView(CopyView(rest, space + 1));
   } else {
     const int end = Pos(";", rest);
     if (end > 0) e.FirstParamName = Trim(CopyView(rest, 1, end - 1));

@@ -14,7 +14,7 @@ void ReadAttributes(TOCPropertyStruct& AProperty) {
   LineList items;
   items.SetCommaText(AProperty.PropertyDesciption);
   for (const auto& raw : items) {
-    const std::string item = Trim(raw);
+    const std::string_view item = TrimView(raw);
     if (item == "readonly") AProperty.PropertyIsReadOnly = true;
     if (StartsWith(item, "getter=")) AProperty.GetterFunctionName = Copy(item, 8);
     if (StartsWith(item, "setter=")) {
@@ -33,15 +33,18 @@ void ExtractOCProperty(const std::string& ACodeLine, TOCPropertyStruct& AOCPrope
   TOCPropertyStruct& e = AOCPropertyStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string rest = Trim(RemoveNoteView(TrimView(ACodeLine), e.Note));
+  // The rest is read through a view into the line (or into blockName); only
+  // the parts kept are copied.
+  std::string_view rest = TrimView(RemoveNoteView(TrimView(ACodeLine), e.Note));
+  std::string blockName;
   if (rest.empty()) return;
-  rest = Trim(CopyView(rest, 10));
+  rest = TrimView(CopyView(rest, 10));
 
   const int open = Pos("(", rest);
   const int close = Pos(")", rest);
   if (open > 0 && close > 0) {
     e.PropertyDesciption = Trim(CopyView(rest, open + 1, close - open - 1));
-    rest = Trim(CopyView(rest, close + 1));
+    rest = TrimView(CopyView(rest, close + 1));
     ReadAttributes(e);
   }
 
@@ -49,17 +52,18 @@ void ExtractOCProperty(const std::string& ACodeLine, TOCPropertyStruct& AOCPrope
   const int typeEnd = blockStart > 0 ? blockStart : Pos(" ", rest);
   if (typeEnd > 0) {
     e.PropertyDataType = Trim(CopyView(rest, 1, typeEnd - 1));
-    rest = blockStart > 0 ? Trim(CopyView(rest, blockStart)) : Trim(CopyView(rest, typeEnd + 1));
+    rest = blockStart > 0 ? TrimView(CopyView(rest, blockStart)) : TrimView(CopyView(rest, typeEnd + 1));
     GetDataType(rest, e.PropertyDataType, &e, true);
 
     // A block type is named after its declarator: "T" + name + "Event".
     const std::string& type = e.PropertyDataType;
     if (StartsWith(type, "T") && type.ends_with("Event")) {
-      rest = Copy(type, 2, static_cast<int>(type.size()) - 6) + ";";
+      blockName = Copy(type, 2, static_cast<int>(type.size()) - 6) + ";";
+      rest = blockName;
     } else if (Contains(type, "<")) {
       const int k = Pos(">", rest);
       e.PropertyDataType = AnsiReplaceStr(AnsiReplaceStr(TrimView(CopyView(rest, 1, k)), "<", "{"), ">", "}");
-      rest = Trim(CopyView(rest, k + 1));
+      rest = TrimView(CopyView(rest, k + 1));
       GetDataType(rest, e.PropertyDataType, &e, true);
     }
   }
