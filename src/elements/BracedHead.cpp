@@ -11,11 +11,11 @@ bool ReadBracedHead(const std::string& ACode, bool& AHasEnd, std::string& ATypeN
   const int close = Pos("}", ACode);
   AHasEnd = semicolon > 0;
   if (AHasEnd) {
-    ATypeName = Trim(Copy(ACode, close + 1, semicolon - close - 1));
+    ATypeName = Trim(CopyView(ACode, close + 1, semicolon - close - 1));
     AValueList.Add(Copy(ACode, open + 1, close - open - 1));
     return true;
   }
-  if (open > 0 && !Trim(Copy(ACode, open + 1)).empty()) {
+  if (open > 0 && !TrimView(CopyView(ACode, open + 1)).empty()) {
     AValueList.Add(Copy(ACode, open + 1));
     return true;
   }

@@ -24,23 +24,28 @@ void TOCElementStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) 
   ObjectiveCCodeLines.Assign(AObjectiveCCodeLines);
   const int count = AObjectiveCCodeLines.Count();
   for (int i = 0; i < count; ++i) {
+    // Most lines hold none of the macros: they are only read, not copied.
+    const std::string& original = AObjectiveCCodeLines[i];
     std::string note;
-    std::string line = AObjectiveCCodeLines[i];
-    bool changed = false;
+    std::string line;
+    const std::string* current = &original;
     for (const auto macro : kCutMacros) {
-      const int start = Pos(macro, line);
+      const int start = Pos(macro, *current);
       if (start == 0) continue;
-      const int end = GetOuterestEndSign(line, start);
+      const int end = GetOuterestEndSign(*current, start);
       if (end == -1) continue;
-      note += "//" + Copy(line, start, end - start + 1);
-      line = Copy(line, 1, start - 1) + Copy(line, end + 1);
-      changed = true;
+      note.append("//").append(CopyView(*current, start, end - start + 1));
+      std::string cut;
+      cut.reserve(current->size());
+      cut.append(CopyView(*current, 1, start - 1)).append(CopyView(*current, end + 1));
+      line = std::move(cut);
+      current = &line;
     }
-    if (Contains(line, "NS_UNAVAILABLE")) {
-      line = AnsiReplaceStr(line, "NS_UNAVAILABLE", "{NS_UNAVAILABLE}");
-      changed = true;
+    if (Contains(*current, "NS_UNAVAILABLE")) {
+      line = AnsiReplaceStr(*current, "NS_UNAVAILABLE", "{NS_UNAVAILABLE}");
+      current = &line;
     }
-    if (changed) AObjectiveCCodeLines.Set(i, std::move(line));
+    if (current != &original) AObjectiveCCodeLines.Set(i, std::move(line));
     NoteLines.Add(std::move(note));
   }
 }
@@ -50,7 +55,10 @@ LineList& TOCElementStruct::GenerateODCodeLines() { return ODCodeLines; }
 std::string AddComment(const std::string& AStr) {
   const auto first = AStr.find_first_not_of(' ');
   if (first == std::string::npos) return AStr;
-  return AStr.substr(0, first) + "//" + AStr.substr(first);
+  std::string comment;
+  comment.reserve(AStr.size() + 2);
+  comment.append(AStr, 0, first).append("//").append(AStr, first);
+  return comment;
 }
 
 void TOCElementStruct::CommentObjectiveCCodeLinesToODCodeLines(LineList& AODCodeLines) const {
@@ -80,7 +88,7 @@ std::string JoinedByComma(const LineList& ALines) {
 
 std::string JoinCodeParts(const LineList& ALines) {
   std::string joined;
-  for (const auto& line : ALines) joined += " " + RemoveNoteOnly(line);
+  for (const auto& line : ALines) joined.append(" ").append(RemoveNoteOnlyView(line));
   return joined;
 }
 

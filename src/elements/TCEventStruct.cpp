@@ -12,16 +12,16 @@ void ExtractCEvent(const std::string& ACodeLine, TCEventStruct& ACEventStruct) {
   std::string t = Trim(ACodeLine);
   const int space = Pos(" ", t);
   if (space == 0) return;
-  ACEventStruct.ProcedureDataType = Trim(Copy(t, 1, space - 1));
-  t = Trim(Copy(t, space + 1));
+  ACEventStruct.ProcedureDataType = Trim(CopyView(t, 1, space - 1));
+  t = Trim(CopyView(t, space + 1));
   GetDataType(t, ACEventStruct.ProcedureDataType, &ACEventStruct, false);
 
   const int caret = Pos("^", t);
   const int close = Pos(")", t);
   if (caret == 0 || close == 0) return;
   ACEventStruct.ProcedureName =
-      Trim(AnsiReplaceStr(Trim(Copy(t, caret + 1, close - caret - 1)), "_Nullable", ""));
-  t = Trim(Copy(t, close + 1));
+      Trim(AnsiReplaceStr(TrimView(CopyView(t, caret + 1, close - caret - 1)), "_Nullable", ""));
+  t = Trim(CopyView(t, close + 1));
   ExtractCProcedurePararmList(t, ACEventStruct.ParamNames, ACEventStruct.ParamDataTypes,
                               &ACEventStruct);
 

@@ -12,7 +12,7 @@ void ExtractCProcedure(const std::string& ACodeLine, TCProcedureStruct& ACProced
   TCProcedureStruct& e = ACProcedureStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
   if (t.empty()) return;
 
   if (const int brace = Pos("{", t); brace > 0) {
@@ -28,25 +28,25 @@ void ExtractCProcedure(const std::string& ACodeLine, TCProcedureStruct& ACProced
   if (paren == 0) paren = static_cast<int>(t.size());
   if (s2 > 0 && s2 < paren) {
     e.ProcedureType = Copy(t, 1, s1 - 1);
-    t = Trim(Copy(t, s1 + 1));
+    t = Trim(CopyView(t, s1 + 1));
   }
 
   const int d = Pos(" ", t);
   if (d == 0) return;
   e.ProcedureDataType =
-      AnsiReplaceStr(AnsiReplaceStr(Trim(Copy(t, 1, d - 1)), ")", ""), "(", "");
-  t = Trim(Copy(t, d + 1));
+      AnsiReplaceStr(AnsiReplaceStr(TrimView(CopyView(t, 1, d - 1)), ")", ""), "(", "");
+  t = Trim(CopyView(t, d + 1));
   GetDataType(t, e.ProcedureDataType, &e, true);
 
   const int a = Pos("(", t);
   const int f = Pos(";", t);
   e.AnsiCProcedureHasEnd = f > 0;
   if (a > 0) {
-    e.ProcedureName = Trim(Copy(t, 1, a - 1));
+    e.ProcedureName = Trim(CopyView(t, 1, a - 1));
     FixPointerName(e.ProcedureName, e.ProcedureDataType);
-    ExtractCProcedurePararmList(Trim(Copy(t, a)), e.ParamNames, e.ParamDataTypes, &e);
+    ExtractCProcedurePararmList(Trim(CopyView(t, a)), e.ParamNames, e.ParamDataTypes, &e);
   } else if (f > 0) {
-    e.ProcedureName = Trim(Copy(t, 1, f - 1));
+    e.ProcedureName = Trim(CopyView(t, 1, f - 1));
     FixPointerName(e.ProcedureName, e.ProcedureDataType);
   }
 }

@@ -16,7 +16,7 @@ std::string HeadPart(const std::string& T, const char* AStop, TOCClassNameStruct
   AHead.ClassHasPrivateMember = brace > 0;
   AHead.ClassHasEnd = end > 0;
   for (const int p : {stop, brace, end}) {
-    if (p > 0) return Trim(Copy(T, 1, p - 1));
+    if (p > 0) return Trim(CopyView(T, 1, p - 1));
   }
   return Trim(T);
 }
@@ -27,21 +27,21 @@ void ExtractOCClassName(const std::string& ACodeLine, TOCClassNameStruct& AOCCla
   TOCClassNameStruct& e = AOCClassNameStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
   if (t.empty()) return;
-  t = Trim(Copy(t, 11));
+  t = Trim(CopyView(t, 11));
 
   if (const int colon = Pos(":", t); colon > 0) {
-    e._ClassName = Trim(Copy(t, 1, colon - 1));
-    t = Trim(Copy(t, colon + 1));
+    e._ClassName = Trim(CopyView(t, 1, colon - 1));
+    t = Trim(CopyView(t, colon + 1));
     e.ClassParentClassName = HeadPart(t, "(", e);
     if (const int angle = Pos("<", e.ClassParentClassName); angle > 0) {
-      e.ClassParentProtocols = Trim(Copy(e.ClassParentClassName, angle));
-      e.ClassParentClassName = Trim(Copy(e.ClassParentClassName, 1, angle - 1));
+      e.ClassParentProtocols = Trim(CopyView(e.ClassParentClassName, angle));
+      e.ClassParentClassName = Trim(CopyView(e.ClassParentClassName, 1, angle - 1));
     }
   } else if (const int paren = Pos("(", t); paren > 0) {
-    e._ClassName = Trim(Copy(t, 1, paren - 1));
-    t = Trim(Copy(t, paren + 1));
+    e._ClassName = Trim(CopyView(t, 1, paren - 1));
+    t = Trim(CopyView(t, paren + 1));
     e.ClassParentProtocols = HeadPart(t, ")", e);
   }
 }

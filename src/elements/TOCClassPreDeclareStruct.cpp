@@ -11,8 +11,8 @@ void TOCClassPreDeclareStruct::Clear() {
 
 void TOCClassPreDeclareStruct::ParseOCCodeLine(const std::string& ACodeLine) {
   TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
-  const std::string t = Trim(Copy(Trim(ACodeLine), 7));  // after "@class"
-  if (const int semicolon = Pos(";", t); semicolon > 0) OCClassName = Trim(Copy(t, 1, semicolon - 1));
+  const std::string t = Trim(CopyView(TrimView(ACodeLine), 7));  // after "@class"
+  if (const int semicolon = Pos(";", t); semicolon > 0) OCClassName = Trim(CopyView(t, 1, semicolon - 1));
 }
 
 LineList& TOCClassPreDeclareStruct::GenerateODCodeLines() {

@@ -32,7 +32,7 @@ void TOCClassStruct::ParseInstanceVariables(const LineList& ALines, int& AIndex)
   do {
     ++AIndex;
     const std::string& line = ALines[AIndex];
-    if (Contains(RemoveNoteOnly(line), "}")) break;
+    if (Contains(RemoveNoteOnlyView(line), "}")) break;
     auto variable = std::make_unique<TOCVariableStruct>();
     variable->ParseOCCodeLine(line);
     OCCodeLineElementStructList.push_back(std::move(variable));

@@ -27,7 +27,7 @@ bool IsExportMacroWord(std::string_view AWord) {
 std::pair<std::string, std::string> SplitFirstWord(const std::string& AText) {
   const int space = Pos(" ", AText);
   if (space == 0) return {AText, ""};
-  return {Copy(AText, 1, space - 1), Trim(Copy(AText, space + 1))};
+  return {Copy(AText, 1, space - 1), Trim(CopyView(AText, space + 1))};
 }
 
 // The type written before "const " ("NSString *" in `NSString * const Key;`)
@@ -54,8 +54,8 @@ std::string TypeBeforeConst(const std::string& ABefore, bool& AExternal) {
 void ReadType(std::string& AText, TOCConstStruct& AOCConstStruct) {
   const int space = Pos(" ", AText);
   if (space == 0) return;
-  AOCConstStruct.ConstDataType = Trim(Copy(AText, 1, space - 1));
-  AText = Trim(Copy(AText, space + 1));
+  AOCConstStruct.ConstDataType = Trim(CopyView(AText, 1, space - 1));
+  AText = Trim(CopyView(AText, space + 1));
   GetDataType(AText, AOCConstStruct.ConstDataType, &AOCConstStruct, true);
 }
 
@@ -65,17 +65,17 @@ void ExtractOCConst(const std::string& ACodeLine, TOCConstStruct& AOCConstStruct
   TOCConstStruct& e = AOCConstStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
   if (t.empty()) return;
 
   if (const int p = Pos("extern ", t); p > 0) {
     e.ConstType = "extern";
-    t = Trim(Copy(t, p + 7));
+    t = Trim(CopyView(t, p + 7));
   }
   bool typeRead = false;
   if (const int p = Pos("const ", t); p > 0) {
-    const std::string before = Trim(Copy(t, 1, p - 1));
-    t = Trim(Copy(t, p + 6));
+    const std::string before = Trim(CopyView(t, 1, p - 1));
+    t = Trim(CopyView(t, p + 6));
     bool external = false;
     if (std::string type = TypeBeforeConst(before, external); !type.empty()) {
       // `extern NSString * const Key;`: the type stands before "const ", the
@@ -93,7 +93,7 @@ void ExtractOCConst(const std::string& ACodeLine, TOCConstStruct& AOCConstStruct
   if (!typeRead) ReadType(t, e);
 
   if (const int semicolon = Pos(";", t); semicolon > 0) {
-    e.ConstName = Trim(Copy(t, 1, semicolon - 1));
+    e.ConstName = Trim(CopyView(t, 1, semicolon - 1));
     FixPointerName(e.ConstName, e.ConstDataType);
   }
 }

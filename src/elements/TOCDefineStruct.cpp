@@ -9,17 +9,17 @@ void ExtractOCDefine(const std::string& ACodeLine, TOCDefineStruct& AOCDefineStr
   TOCDefineStruct& e = AOCDefineStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
   if (t.empty()) return;
 
-  t = Trim(Copy(t, 8));  // after "#define"
+  t = Trim(CopyView(t, 8));  // after "#define"
   if (const int space = Pos(" ", t); space > 0) {
-    e.DefineName = Trim(Copy(t, 1, space - 1));
-    t = Trim(Copy(t, space));
+    e.DefineName = Trim(CopyView(t, 1, space - 1));
+    t = Trim(CopyView(t, space));
   }
   if (const int open = Pos("(", t); open > 0) {
-    t = Trim(Copy(t, open + 1));
-    if (const int close = Pos(")", t); close > 0) t = Trim(Copy(t, 1, close - 1));
+    t = Trim(CopyView(t, open + 1));
+    if (const int close = Pos(")", t); close > 0) t = Trim(CopyView(t, 1, close - 1));
   }
   e.DefineValue = StartsWith(t, "0x") ? "$" + Copy(t, 3) : t;
   e.Note += " //" + ACodeLine;

@@ -34,8 +34,8 @@ std::string SharedBeginning(const std::string& A, const std::string& B) {
 // enumerated type does not end in a comma.
 void CommentOutLastComma(LineList& AValues) {
   for (int i = AValues.Count() - 1; i >= 0; --i) {
-    const std::string code = RemoveNoteOnly(AValues[i]);
-    if (Trim(code).empty()) continue;
+    const std::string_view code = RemoveNoteOnlyView(AValues[i]);
+    if (TrimView(code).empty()) continue;
     if (const int comma = Pos(",", code); comma > 0) {
       const std::string& line = AValues[i];
       AValues.Set(i, Copy(line, 1, comma - 1) + "//" + Copy(line, comma));
@@ -57,7 +57,7 @@ void ExtractOCEnum(const std::string& ACodeLine, TOCEnumStruct& AOCEnumStruct) {
   TOCEnumStruct& e = AOCEnumStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  const std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  const std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
   if (t.empty()) return;
 
   if (ReadBracedHead(t, e.EnumHasEnd, e.EnumTypeName, e.EnumValueList)) return;
@@ -69,9 +69,9 @@ void ExtractOCEnum(const std::string& ACodeLine, TOCEnumStruct& AOCEnumStruct) {
   if (leftParen > 0 && rightParen > 0) {
     // NS_ENUM(Type, Name): the macro's arguments stay visible as a comment.
     e.EnumValueList.Add("//" + Copy(t, leftParen));
-    e.EnumTypeName = Trim(Copy(t, comma + 1, rightParen - comma - 1));
+    e.EnumTypeName = Trim(CopyView(t, comma + 1, rightParen - comma - 1));
   } else if (colon > 0) {
-    e.EnumTypeName = Trim(Copy(t, enumWord + 5, colon - enumWord - 5));
+    e.EnumTypeName = Trim(CopyView(t, enumWord + 5, colon - enumWord - 5));
   }
 }
 
@@ -99,11 +99,11 @@ void TOCEnumStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
         ++i;
         EnumValueList.Add("//" + LineAt(lines, i));
       } while (!Contains(LineAt(lines, i), "*/") && i < lines.Count() - 1);
-    } else if (const std::string code = RemoveNoteOnly(line); Contains(code, ";")) {
-      std::string name = Trim(Copy(code, 1, Pos(";", code) - 1));
-      if (const int brace = Pos("}", name); brace > 0) name = Trim(Copy(name, brace + 1));
+    } else if (const std::string_view code = RemoveNoteOnlyView(line); Contains(code, ";")) {
+      std::string name = Trim(CopyView(code, 1, Pos(";", code) - 1));
+      if (const int brace = Pos("}", name); brace > 0) name = Trim(CopyView(name, brace + 1));
       if (!name.empty() && !StartsWith(name, "NS_ENUM_AVAILABLE")) EnumTypeName = name;
-    } else if (const std::string trimmed = Trim(line); !trimmed.empty() && !StartsWith(trimmed, "{")) {
+    } else if (const std::string_view trimmed = TrimView(line); !trimmed.empty() && !StartsWith(trimmed, "{")) {
       EnumValueList.Add(FixNote(line));
     }
   }

@@ -13,10 +13,10 @@ bool TakeDelimitedName(std::string& T, std::string_view AOpen, std::string_view 
                        std::string& AName) {
   const int open = Pos(AOpen, T);
   if (open == 0) return false;
-  T = Trim(Copy(T, open + 1));
+  T = Trim(CopyView(T, open + 1));
   if (const int close = Pos(AClose, T); close > 0) {
-    AName = Trim(Copy(T, 1, close - 1));
-    T = Trim(Copy(T, close + 1));
+    AName = Trim(CopyView(T, 1, close - 1));
+    T = Trim(CopyView(T, close + 1));
   }
   return true;
 }
@@ -27,9 +27,9 @@ void ExtractOCImportHeader(const std::string& ACodeLine, TOCImportHeaderStruct& 
   TOCImportHeaderStruct& e = AOCImportHeaderStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
   if (t.empty()) return;
-  t = Trim(Copy(t, 8));  // after "#import"
+  t = Trim(CopyView(t, 8));  // after "#import"
 
   if (TakeDelimitedName(t, "\"", "\"", e.HeaderFileName)) e.IsCustomerHeaderFile = true;
   if (TakeDelimitedName(t, "<", ">", e.HeaderFileName)) e.IsCustomerHeaderFile = false;

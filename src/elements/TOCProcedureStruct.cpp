@@ -26,8 +26,8 @@ int FirstCharLength(const std::string& AText) {
 bool CutBracketedType(std::string& ARest, std::string& AType, TOCElementStruct& AElement) {
   const int k = FindBracketPairEnd('(', ')', ARest, 1);
   if (k <= 0) return false;
-  AType = RemoveAndFixBracketPair(Trim(Copy(ARest, 1, k)), AElement);
-  ARest = Trim(Copy(ARest, k + 1));
+  AType = RemoveAndFixBracketPair(TrimView(CopyView(ARest, 1, k)), AElement);
+  ARest = Trim(CopyView(ARest, k + 1));
   return true;
 }
 
@@ -57,8 +57,8 @@ class PartsReader {
     return closing_[open];
   }
   // The rest up to APos (excluded), trimmed; the rest then starts after APos.
-  std::string CutBefore(std::size_t APos) {
-    std::string piece = Trim(text_.substr(at_, APos - at_));
+  std::string_view CutBefore(std::size_t APos) {
+    const std::string_view piece = TrimView(text_.substr(at_, APos - at_));
     SkipPast(APos);
     return piece;
   }
@@ -109,7 +109,7 @@ void ParseFurtherParts(std::string_view ARest, TOCProcedureStruct& e) {
     const std::size_t close = rest.NextBracketPairEnd();
     if (close == npos) continue;
     const std::size_t typeStart = rest.Position();
-    std::string type = RemoveAndFixBracketPair(Trim(ARest.substr(typeStart, close + 1 - typeStart)), e);
+    std::string type = RemoveAndFixBracketPair(TrimView(ARest.substr(typeStart, close + 1 - typeStart)), e);
     rest.SkipPast(close);
     if (const std::size_t space = rest.Next(' '); space != npos) {
       name = rest.CutBefore(space);
@@ -128,12 +128,12 @@ void ExtractOCProcedure(const std::string& ACodeLine, TOCProcedureStruct& AOCPro
   TOCProcedureStruct& e = AOCProcedureStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string rest = Trim(RemoveNote(Trim(ACodeLine), e.Note));
+  std::string rest = Trim(RemoveNoteView(TrimView(ACodeLine), e.Note));
   if (rest.empty()) return;
 
   const int typeLength = FirstCharLength(rest);
   e.ProcedureType = Copy(rest, 1, typeLength);
-  rest = Trim(Copy(rest, typeLength + 1));
+  rest = Trim(CopyView(rest, typeLength + 1));
 
   if (!CutBracketedType(rest, e.ProcedureDataType, e)) return;
   GetDataType(rest, e.ProcedureDataType, &e, true);
@@ -143,25 +143,25 @@ void ExtractOCProcedure(const std::string& ACodeLine, TOCProcedureStruct& AOCPro
   e.ProcedureHasEnd = semicolon > 0;
   if (colon == 0) {
     if (semicolon > 0) {
-      e.ProcedureName = Trim(Copy(rest, 1, semicolon - 1));
+      e.ProcedureName = Trim(CopyView(rest, 1, semicolon - 1));
       FixPointerName(e.ProcedureName, e.ProcedureDataType);
     }
     return;
   }
-  e.ProcedureName = Trim(Copy(rest, 1, colon - 1));
+  e.ProcedureName = Trim(CopyView(rest, 1, colon - 1));
   FixPointerName(e.ProcedureName, e.ProcedureDataType);
-  rest = Trim(Copy(rest, colon + 1));
+  rest = Trim(CopyView(rest, colon + 1));
 
   if (!CutBracketedType(rest, e.FirstParamDataType, e)) return;
   GetDataType(rest, e.FirstParamDataType, &e, true);
 
   if (const int space = Pos(" ", rest); space > 0) {
-    e.FirstParamName = Trim(Copy(rest, 1, space - 1));
+    e.FirstParamName = Trim(CopyView(rest, 1, space - 1));
     FixPointerName(e.FirstParamName, e.FirstParamDataType);
-    rest = Trim(Copy(rest, space + 1));
+    rest = Trim(CopyView(rest, space + 1));
   } else {
     const int end = Pos(";", rest);
-    if (end > 0) e.FirstParamName = Trim(Copy(rest, 1, end - 1));
+    if (end > 0) e.FirstParamName = Trim(CopyView(rest, 1, end - 1));
     FixPointerName(e.FirstParamName, e.FirstParamDataType);
     return;
   }

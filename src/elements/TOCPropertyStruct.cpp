@@ -33,23 +33,23 @@ void ExtractOCProperty(const std::string& ACodeLine, TOCPropertyStruct& AOCPrope
   TOCPropertyStruct& e = AOCPropertyStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string rest = Trim(RemoveNote(Trim(ACodeLine), e.Note));
+  std::string rest = Trim(RemoveNoteView(TrimView(ACodeLine), e.Note));
   if (rest.empty()) return;
-  rest = Trim(Copy(rest, 10));
+  rest = Trim(CopyView(rest, 10));
 
   const int open = Pos("(", rest);
   const int close = Pos(")", rest);
   if (open > 0 && close > 0) {
-    e.PropertyDesciption = Trim(Copy(rest, open + 1, close - open - 1));
-    rest = Trim(Copy(rest, close + 1));
+    e.PropertyDesciption = Trim(CopyView(rest, open + 1, close - open - 1));
+    rest = Trim(CopyView(rest, close + 1));
     ReadAttributes(e);
   }
 
   const int blockStart = Pos("(^", rest);
   const int typeEnd = blockStart > 0 ? blockStart : Pos(" ", rest);
   if (typeEnd > 0) {
-    e.PropertyDataType = Trim(Copy(rest, 1, typeEnd - 1));
-    rest = blockStart > 0 ? Trim(Copy(rest, blockStart)) : Trim(Copy(rest, typeEnd + 1));
+    e.PropertyDataType = Trim(CopyView(rest, 1, typeEnd - 1));
+    rest = blockStart > 0 ? Trim(CopyView(rest, blockStart)) : Trim(CopyView(rest, typeEnd + 1));
     GetDataType(rest, e.PropertyDataType, &e, true);
 
     // A block type is named after its declarator: "T" + name + "Event".
@@ -58,19 +58,19 @@ void ExtractOCProperty(const std::string& ACodeLine, TOCPropertyStruct& AOCPrope
       rest = Copy(type, 2, static_cast<int>(type.size()) - 6) + ";";
     } else if (Contains(type, "<")) {
       const int k = Pos(">", rest);
-      e.PropertyDataType = AnsiReplaceStr(AnsiReplaceStr(Trim(Copy(rest, 1, k)), "<", "{"), ">", "}");
-      rest = Trim(Copy(rest, k + 1));
+      e.PropertyDataType = AnsiReplaceStr(AnsiReplaceStr(TrimView(CopyView(rest, 1, k)), "<", "{"), ">", "}");
+      rest = Trim(CopyView(rest, k + 1));
       GetDataType(rest, e.PropertyDataType, &e, true);
     }
   }
 
   if (const int space = Pos(" ", rest); space > 0) {
-    e.PropertyName = Trim(Copy(rest, 1, space - 1));
+    e.PropertyName = Trim(CopyView(rest, 1, space - 1));
     FixPointerName(e.PropertyName, e.PropertyDataType);
   }
   if (e.PropertyName.empty()) {
     if (const int end = Pos(";", rest); end > 0) {
-      e.PropertyName = Trim(Copy(rest, 1, end - 1));
+      e.PropertyName = Trim(CopyView(rest, 1, end - 1));
       FixPointerName(e.PropertyName, e.PropertyDataType);
     }
   }

@@ -9,19 +9,19 @@ void ExtractOCProtocolName(const std::string& ACodeLine, TOCProtocolNameStruct& 
   TOCProtocolNameStruct& e = AOCProtocolNameStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
   if (t.empty()) return;
-  t = Trim(Copy(t, 10));
+  t = Trim(CopyView(t, 10));
 
   const int end = Pos(";", t);
   e.ProtocolHasEnd = end > 0;
   if (const int open = Pos("<", t); open > 0) {
-    e.ProtocolName = Trim(Copy(t, 1, open - 1));
-    t = Trim(Copy(t, open + 1));
+    e.ProtocolName = Trim(CopyView(t, 1, open - 1));
+    t = Trim(CopyView(t, open + 1));
     const int close = Pos(">", t);
-    e.ProtocolImpleClassName = close > 0 ? Trim(Copy(t, 1, close - 1)) : Trim(t);
+    e.ProtocolImpleClassName = close > 0 ? Trim(CopyView(t, 1, close - 1)) : Trim(t);
   } else {
-    e.ProtocolName = end > 0 ? Trim(Copy(t, 1, end - 1)) : Trim(t);
+    e.ProtocolName = end > 0 ? Trim(CopyView(t, 1, end - 1)) : Trim(t);
   }
 }
 

@@ -12,7 +12,7 @@ void ExtractOCStruct(const std::string& ACodeLine, TOCStructStruct& AOCStructStr
   TOCStructStruct& e = AOCStructStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  const std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  const std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
   if (t.empty()) return;
 
   ReadBracedHead(t, e.StructHasEnd, e.StructTypeName, e.StructValueList);
@@ -33,13 +33,13 @@ void TOCStructStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   ExtractOCStruct(lines.Empty() ? std::string() : lines[0], *this);
 
   for (int i = 1; i < lines.Count(); ++i) {
-    const std::string code = RemoveNoteOnly(lines[i]);
+    const std::string_view code = RemoveNoteOnlyView(lines[i]);
     if (!Contains(code, "}")) {
       StructValueList.Add(lines[i]);
       continue;
     }
-    std::string name = Trim(Copy(code, 1, Pos(";", code) - 1));
-    if (const int brace = Pos("}", name); brace > 0) name = Trim(Copy(name, brace + 1));
+    std::string name = Trim(CopyView(code, 1, Pos(";", code) - 1));
+    if (const int brace = Pos("}", name); brace > 0) name = Trim(CopyView(name, brace + 1));
     StructTypeName = name;
   }
 

@@ -10,17 +10,17 @@ void ExtractOCVariable(const std::string& ACodeLine, TOCVariableStruct& AOCVaria
   TOCVariableStruct& e = AOCVariableStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string t = RemoveNote(Trim(ACodeLine), e.Note);
+  std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
   if (t.empty()) return;
 
   // Only the first word is the type; GetDataType takes what still belongs to it.
   if (const int d = Pos(" ", t); d > 0) {
-    e.VariableDataType = Trim(Copy(t, 1, d - 1));
-    t = Trim(Copy(t, d + 1));
+    e.VariableDataType = Trim(CopyView(t, 1, d - 1));
+    t = Trim(CopyView(t, d + 1));
     GetDataType(t, e.VariableDataType, &e, true);
   }
 
-  if (const int s = Pos(";", t); s > 0) e.VariableName = AnsiReplaceStr(Trim(Copy(t, 1, s - 1)), "*", "");
+  if (const int s = Pos(";", t); s > 0) e.VariableName = AnsiReplaceStr(TrimView(CopyView(t, 1, s - 1)), "*", "");
 }
 
 void TOCVariableStruct::Clear() {

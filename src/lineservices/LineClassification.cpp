@@ -7,17 +7,36 @@
 
 namespace korvane {
 
+namespace {
+
+// Byte offset where the comment part of a line begins; npos without one.
+std::size_t NoteStart(std::string_view ACodeLine) {
+  std::size_t start = ACodeLine.find("//");
+  if (start == std::string_view::npos) start = ACodeLine.find("/*");
+  if (start != std::string_view::npos) return start;
+  // A line inside or closing a "/*" comment is all comment.
+  if (Contains(ACodeLine, "*/") || StartsWith(TrimView(ACodeLine), "*")) return 0;
+  return std::string_view::npos;
+}
+
+}  // namespace
+
 TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine) {
-  std::string t = Trim(ACodeLine);
+  std::string_view t = TrimView(ACodeLine);
   if (t.empty()) return cltSpace;
   if (StartsWith(t, "//")) return cltNote;
   if (StartsWith(t, "/*")) return Contains(t, "*/") ? cltNote : cltNoteBegin;
   if (StartsWith(t, "#import")) return cltImport;
 
   // Only the first availability macro is cut, and only for the classification.
+  std::string withoutMacro;
   if (const int start = Pos("API_AVAILABLE", t); start > 0) {
     const int end = GetOuterestEndSign(t, start);
-    if (end != -1) t = Copy(t, 1, start - 1) + Copy(t, end + 1);
+    if (end != -1) {
+      withoutMacro.reserve(t.size());
+      withoutMacro.append(CopyView(t, 1, start - 1)).append(CopyView(t, end + 1));
+      t = withoutMacro;
+    }
   }
 
   // Lines kept only as comments: preprocessor lines other than imports and
@@ -31,7 +50,7 @@ TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine) {
   }
   if (StartsWith(t, "#") && !StartsWith(t, "#define")) return cltNoUse;
 
-  t = RemoveNoteOnly(t);
+  t = RemoveNoteOnlyView(t);
   if (StartsWith(t, "typedef")) {
     if (StartsWith(t, "typedef enum") || StartsWith(t, "typedef NS_ENUM")) return cltEnumBegin;
     if (StartsWith(t, "typedef struct")) return cltStructBegin;
@@ -53,24 +72,22 @@ TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine) {
   return cltNone;
 }
 
+std::string_view RemoveNoteView(std::string_view ACodeLine, std::string& ANote) {
+  const std::size_t start = NoteStart(ACodeLine);
+  ANote = start < ACodeLine.size() ? ACodeLine.substr(start) : std::string_view();
+  return ACodeLine.substr(0, start);
+}
+
+std::string_view RemoveNoteOnlyView(std::string_view ACodeLine) {
+  return ACodeLine.substr(0, NoteStart(ACodeLine));
+}
+
 std::string RemoveNote(std::string_view ACodeLine, std::string& ANote) {
-  ANote.clear();
-  int p = Pos("//", ACodeLine);
-  if (p == 0) p = Pos("/*", ACodeLine);
-  if (p > 0) {
-    ANote = Copy(ACodeLine, p);
-    return Copy(ACodeLine, 1, p - 1);
-  }
-  if (Contains(ACodeLine, "*/") || StartsWith(Trim(ACodeLine), "*")) {
-    ANote = std::string(ACodeLine);
-    return {};
-  }
-  return std::string(ACodeLine);
+  return std::string(RemoveNoteView(ACodeLine, ANote));
 }
 
 std::string RemoveNoteOnly(std::string_view ACodeLine) {
-  std::string note;
-  return RemoveNote(ACodeLine, note);
+  return std::string(RemoveNoteOnlyView(ACodeLine));
 }
 
 std::string FixNote(std::string_view ACodeLine) {

@@ -33,6 +33,9 @@ TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine);
 // The code part of a line; ANote receives the comment part.
 std::string RemoveNote(std::string_view ACodeLine, std::string& ANote);
 std::string RemoveNoteOnly(std::string_view ACodeLine);
+// The same as views into ACodeLine, for callers that only inspect the code.
+std::string_view RemoveNoteView(std::string_view ACodeLine, std::string& ANote);
+std::string_view RemoveNoteOnlyView(std::string_view ACodeLine);
 
 // Turns a "/*" comment into a line comment: "A = 1, /* a */" gives
 // "A = 1, // /* a */".

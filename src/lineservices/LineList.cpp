@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -107,10 +108,21 @@ int LineList::IndexOf(std::string_view line) const {
     index_->firstIndex.reserve(lines_.size());
   }
   for (std::size_t& i = index_->indexed; i < lines_.size(); ++i) {
-    index_->firstIndex.try_emplace(LowerCase(lines_[i]), static_cast<int>(i));
+    index_->firstIndex.try_emplace(lines_[i], static_cast<int>(i));
   }
-  const auto found = index_->firstIndex.find(LowerCase(line));
+  const auto found = index_->firstIndex.find(line);
   return found == index_->firstIndex.end() ? -1 : found->second;
+}
+
+std::size_t LineList::CaseBlindHash::operator()(std::string_view AText) const {
+  // FNV-1a over the ASCII-lowered bytes.
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : AText) hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211ull;
+  return static_cast<std::size_t>(hash);
+}
+
+bool LineList::CaseBlindEqual::operator()(std::string_view A, std::string_view B) const {
+  return SameText(A, B);
 }
 
 namespace {

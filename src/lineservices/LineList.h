@@ -96,12 +96,21 @@ class LineList {
 
   PastEnd pastEnd_ = PastEnd::Raise;
   std::vector<std::string> lines_;
-  // Lower-cased line -> first index; built on the first lookup, caught up with
-  // the lines added since at each later lookup (so lists that are never
-  // searched again pay nothing per Add), dropped by every other change.
-  // Kept apart from the list so that the many lists never searched stay small.
+  // Line -> first index, keys compared ignoring ASCII case so that a lookup
+  // needs no lower-cased copy; built on the first lookup, caught up with the
+  // lines added since at each later lookup (so lists that are never searched
+  // again pay nothing per Add), dropped by every other change. Kept apart from
+  // the list so that the many lists never searched stay small.
+  struct CaseBlindHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view AText) const;
+  };
+  struct CaseBlindEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view A, std::string_view B) const;
+  };
   struct Index {
-    std::unordered_map<std::string, int> firstIndex;
+    std::unordered_map<std::string, int, CaseBlindHash, CaseBlindEqual> firstIndex;
     std::size_t indexed = 0;  // lines_[0, indexed) are in firstIndex
   };
   mutable std::unique_ptr<Index> index_;

@@ -6,10 +6,6 @@ namespace korvane {
 
 namespace {
 
-char AsciiLower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool IsContinuationByte(char c) {
   return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
 }
@@ -23,12 +19,16 @@ int Pos(std::string_view sub, std::string_view s, int offset) {
   return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
 }
 
-std::string Copy(std::string_view s, int index, int count) {
+std::string_view CopyView(std::string_view s, int index, int count) {
   if (index < 1) index = 1;
   if (count <= 0 || static_cast<std::size_t>(index) > s.size()) return {};
   const std::size_t start = static_cast<std::size_t>(index - 1);
   const std::size_t available = s.size() - start;
-  return std::string(s.substr(start, std::min(available, static_cast<std::size_t>(count))));
+  return s.substr(start, std::min(available, static_cast<std::size_t>(count)));
+}
+
+std::string Copy(std::string_view s, int index, int count) {
+  return std::string(CopyView(s, index, count));
 }
 
 std::string_view TrimView(std::string_view s) {

@@ -20,6 +20,8 @@ int Pos(std::string_view sub, std::string_view s, int offset = 1);
 
 // At most `count` bytes from 1-based `index`, clamped to the end of `s`.
 std::string Copy(std::string_view s, int index, int count = Rest);
+// The same as a view into `s`.
+std::string_view CopyView(std::string_view s, int index, int count = Rest);
 
 // Removes leading and trailing characters whose code is at most a space.
 std::string Trim(std::string_view s);
@@ -31,6 +33,7 @@ std::string AnsiReplaceStr(std::string_view s, std::string_view from, std::strin
 
 // Lowers the ASCII letters only.
 std::string LowerCase(std::string_view s);
+constexpr char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // True when `s` begins with `prefix`, compared case-sensitively.
 bool StartsWith(std::string_view s, std::string_view prefix);

@@ -98,20 +98,25 @@ void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType,
 
 std::string ConvertOCTypeToODType(const std::string& AOCDataType, const TOCElementStruct* Owner) {
   TConversionState& state = ConversionState();
-  std::string r = AOCDataType;
-
+  // Read through a view; a copy is made only when markers are taken out.
+  std::string_view type = AOCDataType;
+  std::string unmarked;
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kNullability = {{
       {"_Nonnull", "{_Nonnull}"}, {"_Nullable", "{_Nullable}"}, {"nullable", "{nullable}"}}};
   for (const auto& [marker, braced] : kNullability) {
-    if (Contains(r, marker)) r = std::string(braced) + AnsiReplaceStr(r, marker, "");
+    if (Contains(type, marker)) {
+      unmarked = std::string(braced) + AnsiReplaceStr(type, marker, "");
+      type = unmarked;
+    }
   }
-  r = Trim(r);
+  type = TrimView(type);
 
   bool hadStar = false;
-  if (!r.empty() && r.back() == '*') {
+  if (!type.empty() && type.back() == '*') {
     hadStar = true;
-    r = Trim(Copy(r, 1, static_cast<int>(r.size()) - 1));
+    type = TrimView(type.substr(0, type.size() - 1));
   }
+  std::string r(type);
 
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kBasicTypes = {{
       {"int", "Integer"},
@@ -136,7 +141,7 @@ std::string ConvertOCTypeToODType(const std::string& AOCDataType, const TOCEleme
     const int open = Pos("<", AOCDataType);
     const int close = Pos(">", AOCDataType);
     std::string name;
-    if (open > 0 && close > 0) name = Trim(Copy(AOCDataType, open + 1, close - open - 1));
+    if (open > 0 && close > 0) name = Trim(CopyView(AOCDataType, open + 1, close - open - 1));
     r = "P" + name;
     AddUnique(state.ParsedPointerDataTypes, r);
     return r + "{id<" + name + ">}";

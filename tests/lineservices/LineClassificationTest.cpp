@@ -87,6 +87,10 @@ TEST(LineClassification, RemoveNoteSplitsCodeAndComment) {
     EXPECT_EQ(RemoveNote(c.line, note), c.code) << c.line;
     EXPECT_EQ(note, c.note) << c.line;
     EXPECT_EQ(RemoveNoteOnly(c.line), c.code) << c.line;
+    std::string viewNote = "stale";
+    EXPECT_EQ(RemoveNoteView(c.line, viewNote), c.code) << c.line;
+    EXPECT_EQ(viewNote, c.note) << c.line;
+    EXPECT_EQ(RemoveNoteOnlyView(c.line), c.code) << c.line;
   }
 }
 

@@ -72,6 +72,16 @@ TEST(LineList, IndexOfIgnoresCaseAndFollowsChanges) {
   EXPECT_EQ(moved.IndexOf("y"), 1);
 }
 
+TEST(LineList, IndexOfFoldsOnlyAsciiLettersInLongAndShortLines) {
+  LineList list{"NSMutableAttributedStringKey", "\xC3\x84rger", "a[B"};
+  EXPECT_EQ(list.IndexOf("nsmutableattributedstringkey"), 0);
+  EXPECT_EQ(list.IndexOf("NSMutableAttributedStringKeys"), -1);
+  EXPECT_EQ(list.IndexOf("\xC3\x84RGER"), 1);
+  EXPECT_EQ(list.IndexOf("\xC3\xA4rger"), -1);  // non-ASCII letters keep their case
+  EXPECT_EQ(list.IndexOf("A[b"), 2);
+  EXPECT_EQ(list.IndexOf("a{b"), -1);
+}
+
 TEST(LineList, AddStringsMovingEmptiesTheOtherList) {
   LineList target;
   LineList first{"a", "B"};

@@ -18,13 +18,20 @@ TEST(TextPrimitives, PosFindsFromOffsetOneBased) {
 }
 
 TEST(TextPrimitives, CopyClampsToTheText) {
-  EXPECT_EQ(Copy("abcdef", 2, 3), "bcd");
-  EXPECT_EQ(Copy("abcdef", 4), "def");
-  EXPECT_EQ(Copy("abcdef", 5, 10), "ef");
-  EXPECT_EQ(Copy("abc", 4, 1), "");
-  EXPECT_EQ(Copy("abc", 0, 2), "ab");
-  EXPECT_EQ(Copy("abc", 2, 0), "");
-  EXPECT_EQ(Copy("abc", 2, -1), "");
+  struct Case {
+    std::string_view text;
+    int index, count;
+    std::string_view copied;
+  };
+  const Case cases[] = {
+      {"abcdef", 2, 3, "bcd"}, {"abcdef", 4, Rest, "def"}, {"abcdef", 5, 10, "ef"},
+      {"abc", 4, 1, ""},       {"abc", 0, 2, "ab"},        {"abc", 2, 0, ""},
+      {"abc", 2, -1, ""},      {"abc", 3, Rest, "c"},      {"", 1, Rest, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Copy(c.text, c.index, c.count), c.copied) << c.text << " " << c.index;
+    EXPECT_EQ(CopyView(c.text, c.index, c.count), c.copied) << c.text << " " << c.index;
+  }
 }
 
 TEST(TextPrimitives, TrimReplaceLowerAndPrefix) {
