@@ -2,29 +2,79 @@
 // buttons, which korvane-cli offers as its modes): the first byte picks the
 // mode, the rest is the header text. A conversion may stop with the
 // list-index error and nothing else; every other exception, crash, sanitizer
-// report or hang is a finding.
+// report or hang is a finding. In unit mode the unit made element by element
+// must also be the unit the parsed model makes.
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "cli/ModeConversion.h"
 #include "cli/Modes.h"
+#include "cli/UnitMode.h"
 #include "frontend/InputText.h"
+#include "headerconversion/TOCHeaderFile.h"
 #include "lineservices/ConversionState.h"
 
+namespace {
+
+using namespace korvane;
+
+// Every "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" as "{GUID}": GUIDs are fresh
+// on every run.
+std::string WithoutGuids(const std::string& AText) {
+  constexpr std::size_t kGuidLength = 38;
+  std::string result;
+  std::size_t i = 0;
+  while (i < AText.size()) {
+    bool guid = AText[i] == '{' && i + kGuidLength <= AText.size() && AText[i + kGuidLength - 1] == '}';
+    for (std::size_t k = 1; guid && k < kGuidLength - 1; ++k) {
+      const char c = AText[i + k];
+      guid = (k == 9 || k == 14 || k == 19 || k == 24) ? c == '-' : std::isxdigit(static_cast<unsigned char>(c));
+    }
+    if (guid) {
+      result += "{GUID}";
+      i += kGuidLength;
+    } else {
+      result += AText[i++];
+    }
+  }
+  return result;
+}
+
+// The unit, or the error the conversion ended with.
+template <typename Convert>
+std::string Outcome(Convert&& AConvert) {
+  ConversionState().Reset();
+  try {
+    return WithoutGuids(AConvert());
+  } catch (const EListError& error) {
+    return std::string("error: ") + error.what();
+  }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace korvane;
   if (size == 0) return 0;
   const auto modes = cli::AllModes();
   const cli::Mode& mode = modes[data[0] % modes.size()];
   LineList lines =
       InputLinesFromText(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
   // Every run starts from the state at program start, as a fresh process would.
-  ConversionState().Reset();
-  try {
-    cli::ConvertWithMode(mode, lines, cli::ConversionRequest{});
-  } catch (const EListError&) {
-    // The one error a conversion may end with.
+  const std::string converted =
+      Outcome([&] { return cli::ConvertWithMode(mode, lines, cli::ConversionRequest{}).Text(); });
+  if (mode.kind == cli::ModeKind::Unit) {
+    const std::string byModel = Outcome([&] {
+      const UnitSettings settings = cli::UnitSettingsFor(cli::ConversionRequest{});
+      TOCHeaderFile header;
+      header.ParseObjectiveCCodeLines(lines);
+      return header.GetUnitCodeLines(settings.unitName, settings.staticLibName, settings.prefix, settings.suffix)
+          .Text();
+    });
+    if (converted != byModel) std::abort();
   }
   return 0;
 }

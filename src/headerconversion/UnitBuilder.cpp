@@ -36,8 +36,12 @@ void AddAll(LineList& ALines, std::initializer_list<std::string_view> ATexts) {
   for (const auto text : ATexts) ALines.Add(std::string(text));
 }
 
-void AddAll(PackedLines& ALines, std::initializer_list<std::string_view> ATexts) {
-  for (const auto text : ATexts) ALines.Add(text);
+// Fixed lines between the parts, packed apart so that they do not start a
+// block sized for the long part before them.
+PackedLines Packed(std::initializer_list<std::string_view> ATexts) {
+  PackedLines lines;
+  for (const auto text : ATexts) lines.Add(text);
+  return lines;
 }
 
 }  // namespace
@@ -154,10 +158,10 @@ PackedLines UnitBuilder::Finish() {
     for (const auto& name : names.all) AddUnique(state.ParsedAllDataTypes, name);
   }
 
-  PackedLines unit;
-  for (const auto& line : UnitHead()) unit.Add(line);
+  PackedLines unit = PackedLines::Of(UnitHead());
   // The pointer types the generated lines asked for stand right after "type".
-  AddAll(unit, {"\t//declare pointer", "\tid=Pointer;"});
+  unit.Add("\t//declare pointer");
+  unit.Add("\tid=Pointer;");
   for (const auto& pointer : state.ParsedPointerDataTypes) {
     const std::string target = Copy(pointer, 2);
     unit.Add("\t" + pointer + "=Pointer;//" + pointer + "=Pointer of " + target + "; ILocalObject(" + target +
@@ -165,15 +169,15 @@ PackedLines UnitBuilder::Finish() {
   }
   unit.Add("");
   unit.Append(std::move(parts_[kTypes]));
-  AddAll(unit, {"{$ENDIF}", "", "implementation", "", "{$IFDEF IOS}"});
+  unit.Append(Packed({"{$ENDIF}", "", "implementation", "", "{$IFDEF IOS}"}));
   unit.Append(std::move(parts_[kFunctions]));
-  AddAll(unit, {"", "{$O-}"});
+  unit.Append(Packed({"", "{$O-}"}));
   unit.Append(std::move(parts_[kClasses]));
-  AddAll(unit, {"{$O+}", ""});
+  unit.Append(Packed({"{$O+}", ""}));
   unit.Append(std::move(parts_[kConstants]));
-  unit.Add("");
+  unit.Append(Packed({""}));
   unit.Append(std::move(parts_[kProtocols]));
-  AddAll(unit, {"", "{$ENDIF}", "", "end.", ""});
+  unit.Append(Packed({"", "{$ENDIF}", "", "end.", ""}));
   return unit;
 }
 

@@ -8,15 +8,18 @@ namespace korvane {
 
 namespace {
 
-// Large enough that a block holds hundreds of lines, small enough that the
-// room left unused at the end of the last block does not count.
-constexpr std::size_t kBlockSize = 64 * 1024;
+// Each new block holds a quarter of the text so far, up to a size that holds
+// hundreds of lines: the room left free at the end of the last block is
+// never more than a quarter of the text, and a short text takes little.
+constexpr std::size_t kFirstBlockSize = 256;
+constexpr std::size_t kLargestBlockSize = 64 * 1024;
 
 }  // namespace
 
 std::string& PackedLines::BlockWithRoomFor(std::size_t size) {
   if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < size) {
-    blocks_.emplace_back().reserve(std::max(kBlockSize, size));
+    const std::size_t grown = std::clamp(bytes_ / 4, kFirstBlockSize, kLargestBlockSize);
+    blocks_.emplace_back().reserve(std::max(grown, size));
   }
   return blocks_.back();
 }
@@ -28,6 +31,7 @@ void PackedLines::Add(std::string_view first, std::string_view second) {
   block.append(first);
   block.append(second);
   block.append(kLineEnd);
+  bytes_ += length + kLineEnd.size();
   lengths_.push_back(static_cast<std::uint32_t>(length));
 }
 
@@ -39,15 +43,15 @@ void PackedLines::Append(PackedLines&& other) {
   blocks_.insert(blocks_.end(), std::make_move_iterator(other.blocks_.begin()),
                  std::make_move_iterator(other.blocks_.end()));
   lengths_.insert(lengths_.end(), other.lengths_.begin(), other.lengths_.end());
+  bytes_ += other.bytes_;
   other.blocks_.clear();
   other.lengths_.clear();
+  other.bytes_ = 0;
 }
 
 std::string PackedLines::Text() const {
   std::string text;
-  std::size_t size = 0;
-  for (const auto& block : blocks_) size += block.size();
-  text.reserve(size);
+  text.reserve(bytes_);
   for (const auto& block : blocks_) text += block;
   return text;
 }

@@ -60,6 +60,7 @@ class PackedLines {
 
   std::vector<std::string> blocks_;
   std::vector<std::uint32_t> lengths_;
+  std::size_t bytes_ = 0;  // of all blocks, line ends included
 };
 
 }  // namespace korvane
