@@ -101,14 +101,16 @@ std::string TOCPropertyStruct::GetProcedureName_Set() const { return "set" + Pro
 
 std::string TOCPropertyStruct::GetDeclareEventMember_Set() const {
   const std::string name = GetProcedureName_Set();
-  return "On" + name + ":" + "TOn" + name + ";";
+  return Concat("On", name, ":TOn", name, ";");
 }
 
 std::string TOCPropertyStruct::GetDeclareEventDataType_Set() const {
-  return "TOn" + GetProcedureName_Set() + "=" + "procedure" + GetDeclareParamsStr_Set() + " of object;";
+  return Concat("TOn", GetProcedureName_Set(), "=procedure", GetDeclareParamsStr_Set(), " of object;");
 }
 
-std::string TOCPropertyStruct::GetDeclareParamsStr_Set() const { return "(" + ParamName() + ":" + PascalType() + ")"; }
+std::string TOCPropertyStruct::GetDeclareParamsStr_Set() const {
+  return Concat("(", ParamName(), ":", PascalType(), ")");
+}
 
 std::string TOCPropertyStruct::GetMethodType_Set() const { return "procedure "; }
 
@@ -120,12 +122,12 @@ std::string TOCPropertyStruct::GetProcedureName_Get() const { return PropertyNam
 
 std::string TOCPropertyStruct::GetDeclareEventMember_Get() const {
   const std::string name = GetProcedureName_Get();
-  return "On" + name + ":" + "TOn" + name + ";";
+  return Concat("On", name, ":TOn", name, ";");
 }
 
 std::string TOCPropertyStruct::GetDeclareEventDataType_Get() const {
-  return "TOn" + GetProcedureName_Get() + "=" + "function" + GetDeclareParamsStr_Get() + ":" + PascalType() +
-         " of object;";
+  return Concat("TOn", GetProcedureName_Get(), "=function", GetDeclareParamsStr_Get(), ":", PascalType(),
+                " of object;");
 }
 
 std::string TOCPropertyStruct::GetDeclareParamsStr_Get() const { return "()"; }
@@ -140,19 +142,19 @@ LineList& TOCPropertyStruct::GetImple() {
   if (!Imple.Empty()) return Imple;
   const std::string type = PascalType();
   const std::string param = ParamName();
-  Imple.Add("procedure  T" + OwnerName + ".set" + PropertyName + "(" + param + ":" + type + ");");
+  Imple.Add(Concat("procedure  T", OwnerName, ".set", PropertyName, "(", param, ":", type, ");"));
   Imple.Add("begin");
-  Imple.Add("\tif Assigned(Onset" + PropertyName + ") then");
+  Imple.Add(Concat("\tif Assigned(Onset", PropertyName, ") then"));
   Imple.Add("\tbegin");
-  Imple.Add("\t\tOnset" + PropertyName + "(" + param + ");");
+  Imple.Add(Concat("\t\tOnset", PropertyName, "(", param, ");"));
   Imple.Add("\tend;");
   Imple.Add("end;");
   Imple.Add("");
-  Imple.Add("function  T" + OwnerName + "." + PropertyName + "():" + type + ";");
+  Imple.Add(Concat("function  T", OwnerName, ".", PropertyName, "():", type, ";"));
   Imple.Add("begin");
-  Imple.Add("\tif Assigned(On" + PropertyName + ") then");
+  Imple.Add(Concat("\tif Assigned(On", PropertyName, ") then"));
   Imple.Add("\tbegin");
-  Imple.Add("\t\tResult:=On" + PropertyName + "();");
+  Imple.Add(Concat("\t\tResult:=On", PropertyName, "();"));
   Imple.Add("\tend;");
   Imple.Add("end;");
   return Imple;
@@ -165,12 +167,12 @@ LineList& TOCPropertyStruct::GenerateODCodeLines() {
   const std::string type = PascalType();
 
   const std::string getter = GetterFunctionName.empty() ? PropertyName : GetterFunctionName;
-  if (IsDelphiKeyword(getter)) ODCodeLines.Add("[MethodName('" + getter + ":" + "')]");
-  ODCodeLines.Add("function " + FixDelphiKeywordName(getter) + ":" + type + ";cdecl;" + Note);
+  if (IsDelphiKeyword(getter)) ODCodeLines.Add(Concat("[MethodName('", getter, ":')]"));
+  ODCodeLines.Add(Concat("function ", FixDelphiKeywordName(getter), ":", type, ";cdecl;", Note));
 
   const std::string setter = SetterFunctionName.empty() ? "set" + UpperFirst(PropertyName) : SetterFunctionName;
-  if (IsDelphiKeyword(setter)) ODCodeLines.Add("[MethodName('" + setter + ":" + "')]");
-  ODCodeLines.Add("procedure " + setter + "(" + ParamName() + ":" + type + ")" + ";cdecl;" + Note);
+  if (IsDelphiKeyword(setter)) ODCodeLines.Add(Concat("[MethodName('", setter, ":')]"));
+  ODCodeLines.Add(Concat("procedure ", setter, "(", ParamName(), ":", type, ");cdecl;", Note));
 
   ODCodeLine = ODCodeLines.CommaText();
   return ODCodeLines;
