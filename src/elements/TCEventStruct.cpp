@@ -9,11 +9,11 @@
 namespace korvane {
 
 void ExtractCEvent(const std::string& ACodeLine, TCEventStruct& ACEventStruct) {
-  std::string t = Trim(ACodeLine);
+  std::string_view t = TrimView(ACodeLine);
   const int space = Pos(" ", t);
   if (space == 0) return;
   ACEventStruct.ProcedureDataType = Trim(CopyView(t, 1, space - 1));
-  t = Trim(CopyView(t, space + 1));
+  t = TrimView(CopyView(t, space + 1));
   GetDataType(t, ACEventStruct.ProcedureDataType, &ACEventStruct, false);
 
   const int caret = Pos("^", t);
@@ -21,7 +21,7 @@ void ExtractCEvent(const std::string& ACodeLine, TCEventStruct& ACEventStruct) {
   if (caret == 0 || close == 0) return;
   ACEventStruct.ProcedureName =
       Trim(AnsiReplaceStr(TrimView(CopyView(t, caret + 1, close - caret - 1)), "_Nullable", ""));
-  t = Trim(CopyView(t, close + 1));
+  t = TrimView(CopyView(t, close + 1));
   ExtractCProcedurePararmList(t, ACEventStruct.ParamNames, ACEventStruct.ParamDataTypes,
                               &ACEventStruct);
 

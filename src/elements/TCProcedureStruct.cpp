@@ -12,12 +12,12 @@ void ExtractCProcedure(const std::string& ACodeLine, TCProcedureStruct& ACProced
   TCProcedureStruct& e = ACProcedureStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
+  std::string_view t = RemoveNoteView(TrimView(ACodeLine), e.Note);
   if (t.empty()) return;
 
   if (const int brace = Pos("{", t); brace > 0) {
     e.Note = Copy(t, brace) + e.Note;
-    t = Copy(t, 1, brace - 1);
+    t = CopyView(t, 1, brace - 1);
   }
 
   // A prefix word (an export macro) stands before the return type only when a
@@ -28,14 +28,14 @@ void ExtractCProcedure(const std::string& ACodeLine, TCProcedureStruct& ACProced
   if (paren == 0) paren = static_cast<int>(t.size());
   if (s2 > 0 && s2 < paren) {
     e.ProcedureType = Copy(t, 1, s1 - 1);
-    t = Trim(CopyView(t, s1 + 1));
+    t = TrimView(CopyView(t, s1 + 1));
   }
 
   const int d = Pos(" ", t);
   if (d == 0) return;
   e.ProcedureDataType =
       AnsiReplaceStr(AnsiReplaceStr(TrimView(CopyView(t, 1, d - 1)), ")", ""), "(", "");
-  t = Trim(CopyView(t, d + 1));
+  t = TrimView(CopyView(t, d + 1));
   GetDataType(t, e.ProcedureDataType, &e, true);
 
   const int a = Pos("(", t);
@@ -44,21 +44,20 @@ void ExtractCProcedure(const std::string& ACodeLine, TCProcedureStruct& ACProced
   if (a > 0) {
     e.ProcedureName = Trim(CopyView(t, 1, a - 1));
     FixPointerName(e.ProcedureName, e.ProcedureDataType);
-    ExtractCProcedurePararmList(Trim(CopyView(t, a)), e.ParamNames, e.ParamDataTypes, &e);
+    ExtractCProcedurePararmList(TrimView(CopyView(t, a)), e.ParamNames, e.ParamDataTypes, &e);
   } else if (f > 0) {
     e.ProcedureName = Trim(CopyView(t, 1, f - 1));
     FixPointerName(e.ProcedureName, e.ProcedureDataType);
   }
 }
 
-void ExtractCProcedurePararmList(const std::string& ATrimedCodeLine, LineList& AParamNames,
+void ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& AParamNames,
                                  LineList& AParamDataTypes, TOCElementStruct* AOCElementStruct) {
   const int k = FindBracketPairEnd('(', ')', ATrimedCodeLine, 1);
   if (k <= 0) return;
   // The rest of the list is a view that moves forward parameter by parameter,
   // so a long list is read in one pass instead of being copied per parameter.
-  const std::string inner = Copy(ATrimedCodeLine, 2, k - 2);
-  std::string_view s = TrimView(inner);
+  std::string_view s = TrimView(CopyView(ATrimedCodeLine, 2, k - 2));
   // Text after the last comma that still holds spaces is read again as one
   // more parameter per word, each named by the whole remaining text. Real
   // lists have a word or two there; past this many passes the words would

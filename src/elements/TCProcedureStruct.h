@@ -33,7 +33,7 @@ void ExtractCProcedure(const std::string& ACodeLine, TCProcedureStruct& ACProced
 
 // Parses the bracketed C parameter list at the front of ATrimedCodeLine into
 // names and types; block types are declared on behalf of AOCElementStruct.
-void ExtractCProcedurePararmList(const std::string& ATrimedCodeLine, LineList& AParamNames,
+void ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& AParamNames,
                                  LineList& AParamDataTypes, TOCElementStruct* AOCElementStruct);
 
 // The Pascal parameters "name:Type;name:Type" of a C parameter list.

@@ -9,7 +9,7 @@ namespace {
 
 // Sets both flags from T and returns T trimmed before the first of AStop,
 // "{" and ";" that it holds, or all of T.
-std::string HeadPart(const std::string& T, const char* AStop, TOCClassNameStruct& AHead) {
+std::string HeadPart(std::string_view T, const char* AStop, TOCClassNameStruct& AHead) {
   const int stop = Pos(AStop, T);
   const int brace = Pos("{", T);
   const int end = Pos(";", T);
@@ -27,13 +27,13 @@ void ExtractOCClassName(const std::string& ACodeLine, TOCClassNameStruct& AOCCla
   TOCClassNameStruct& e = AOCClassNameStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
+  std::string_view t = RemoveNoteView(TrimView(ACodeLine), e.Note);
   if (t.empty()) return;
-  t = Trim(CopyView(t, 11));
+  t = TrimView(CopyView(t, 11));
 
   if (const int colon = Pos(":", t); colon > 0) {
     e._ClassName = Trim(CopyView(t, 1, colon - 1));
-    t = Trim(CopyView(t, colon + 1));
+    t = TrimView(CopyView(t, colon + 1));
     e.ClassParentClassName = HeadPart(t, "(", e);
     if (const int angle = Pos("<", e.ClassParentClassName); angle > 0) {
       e.ClassParentProtocols = Trim(CopyView(e.ClassParentClassName, angle));
@@ -41,7 +41,7 @@ void ExtractOCClassName(const std::string& ACodeLine, TOCClassNameStruct& AOCCla
     }
   } else if (const int paren = Pos("(", t); paren > 0) {
     e._ClassName = Trim(CopyView(t, 1, paren - 1));
-    t = Trim(CopyView(t, paren + 1));
+    t = TrimView(CopyView(t, paren + 1));
     e.ClassParentProtocols = HeadPart(t, ")", e);
   }
 }

@@ -51,11 +51,11 @@ std::string TypeBeforeConst(const std::string& ABefore, bool& AExternal) {
 
 // The first word of AText and what GetDataType gathers after it become the
 // constant's type; AText keeps the rest. Without a space nothing is read.
-void ReadType(std::string& AText, TOCConstStruct& AOCConstStruct) {
+void ReadType(std::string_view& AText, TOCConstStruct& AOCConstStruct) {
   const int space = Pos(" ", AText);
   if (space == 0) return;
   AOCConstStruct.ConstDataType = Trim(CopyView(AText, 1, space - 1));
-  AText = Trim(CopyView(AText, space + 1));
+  AText = TrimView(CopyView(AText, space + 1));
   GetDataType(AText, AOCConstStruct.ConstDataType, &AOCConstStruct, true);
 }
 
@@ -65,26 +65,27 @@ void ExtractOCConst(const std::string& ACodeLine, TOCConstStruct& AOCConstStruct
   TOCConstStruct& e = AOCConstStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
+  std::string_view t = RemoveNoteView(TrimView(ACodeLine), e.Note);
   if (t.empty()) return;
 
   if (const int p = Pos("extern ", t); p > 0) {
     e.ConstType = "extern";
-    t = Trim(CopyView(t, p + 7));
+    t = TrimView(CopyView(t, p + 7));
   }
   bool typeRead = false;
   if (const int p = Pos("const ", t); p > 0) {
     const std::string before = Trim(CopyView(t, 1, p - 1));
-    t = Trim(CopyView(t, p + 6));
+    t = TrimView(CopyView(t, p + 6));
     bool external = false;
     if (std::string type = TypeBeforeConst(before, external); !type.empty()) {
       // `extern NSString * const Key;`: the type stands before "const ", the
       // name after it.
       if (external) e.ConstType = "extern";
       // All of that text is the type, a single word as well.
-      ReadType(type, e);
-      if (e.ConstDataType.empty()) e.ConstDataType = type;
-      else if (!type.empty()) e.ConstDataType += " " + type;
+      std::string_view typeRest = type;
+      ReadType(typeRest, e);
+      if (e.ConstDataType.empty()) e.ConstDataType = typeRest;
+      else if (!typeRest.empty()) e.ConstDataType.append(" ").append(typeRest);
       typeRead = true;
     } else {
       e.ConstType = before;

@@ -9,19 +9,19 @@ void ExtractOCDefine(const std::string& ACodeLine, TOCDefineStruct& AOCDefineStr
   TOCDefineStruct& e = AOCDefineStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
+  std::string_view t = RemoveNoteView(TrimView(ACodeLine), e.Note);
   if (t.empty()) return;
 
-  t = Trim(CopyView(t, 8));  // after "#define"
+  t = TrimView(CopyView(t, 8));  // after "#define"
   if (const int space = Pos(" ", t); space > 0) {
     e.DefineName = Trim(CopyView(t, 1, space - 1));
-    t = Trim(CopyView(t, space));
+    t = TrimView(CopyView(t, space));
   }
   if (const int open = Pos("(", t); open > 0) {
-    t = Trim(CopyView(t, open + 1));
-    if (const int close = Pos(")", t); close > 0) t = Trim(CopyView(t, 1, close - 1));
+    t = TrimView(CopyView(t, open + 1));
+    if (const int close = Pos(")", t); close > 0) t = TrimView(CopyView(t, 1, close - 1));
   }
-  e.DefineValue = StartsWith(t, "0x") ? "$" + Copy(t, 3) : t;
+  e.DefineValue = StartsWith(t, "0x") ? Concat("$", CopyView(t, 3)) : std::string(t);
   e.Note += " //" + ACodeLine;
 }
 

@@ -9,14 +9,14 @@ namespace korvane {
 namespace {
 
 // The name between AOpen and the next AClose; T keeps what follows.
-bool TakeDelimitedName(std::string& T, std::string_view AOpen, std::string_view AClose,
+bool TakeDelimitedName(std::string_view& T, std::string_view AOpen, std::string_view AClose,
                        std::string& AName) {
   const int open = Pos(AOpen, T);
   if (open == 0) return false;
-  T = Trim(CopyView(T, open + 1));
+  T = TrimView(CopyView(T, open + 1));
   if (const int close = Pos(AClose, T); close > 0) {
     AName = Trim(CopyView(T, 1, close - 1));
-    T = Trim(CopyView(T, close + 1));
+    T = TrimView(CopyView(T, close + 1));
   }
   return true;
 }
@@ -27,9 +27,9 @@ void ExtractOCImportHeader(const std::string& ACodeLine, TOCImportHeaderStruct& 
   TOCImportHeaderStruct& e = AOCImportHeaderStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
+  std::string_view t = RemoveNoteView(TrimView(ACodeLine), e.Note);
   if (t.empty()) return;
-  t = Trim(CopyView(t, 8));  // after "#import"
+  t = TrimView(CopyView(t, 8));  // after "#import"
 
   if (TakeDelimitedName(t, "\"", "\"", e.HeaderFileName)) e.IsCustomerHeaderFile = true;
   if (TakeDelimitedName(t, "<", ">", e.HeaderFileName)) e.IsCustomerHeaderFile = false;

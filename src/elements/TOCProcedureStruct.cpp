@@ -15,7 +15,7 @@ namespace korvane {
 namespace {
 
 // Byte length of the first UTF-8 character of a non-empty text.
-int FirstCharLength(const std::string& AText) {
+int FirstCharLength(std::string_view AText) {
   std::size_t n = 1;
   while (n < AText.size() && (static_cast<unsigned char>(AText[n]) & 0xC0u) == 0x80u) ++n;
   return static_cast<int>(n);
@@ -23,11 +23,11 @@ int FirstCharLength(const std::string& AText) {
 
 // Cuts the parenthesised type at the front of ARest (up to the bracket that
 // closes the first "("); false when the bracket does not close.
-bool CutBracketedType(std::string& ARest, std::string& AType, TOCElementStruct& AElement) {
+bool CutBracketedType(std::string_view& ARest, std::string& AType, TOCElementStruct& AElement) {
   const int k = FindBracketPairEnd('(', ')', ARest, 1);
   if (k <= 0) return false;
   AType = RemoveAndFixBracketPair(TrimView(CopyView(ARest, 1, k)), AElement);
-  ARest = Trim(CopyView(ARest, k + 1));
+  ARest = TrimView(CopyView(ARest, k + 1));
   return true;
 }
 
@@ -128,12 +128,13 @@ void ExtractOCProcedure(const std::string& ACodeLine, TOCProcedureStruct& AOCPro
   TOCProcedureStruct& e = AOCProcedureStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string rest = Trim(RemoveNoteView(TrimView(ACodeLine), e.Note));
+  // The rest is read through a view into the line; only the parts kept are copied.
+  std::string_view rest = TrimView(RemoveNoteView(TrimView(ACodeLine), e.Note));
   if (rest.empty()) return;
 
   const int typeLength = FirstCharLength(rest);
   e.ProcedureType = Copy(rest, 1, typeLength);
-  rest = Trim(CopyView(rest, typeLength + 1));
+  rest = TrimView(CopyView(rest, typeLength + 1));
 
   if (!CutBracketedType(rest, e.ProcedureDataType, e)) return;
   GetDataType(rest, e.ProcedureDataType, &e, true);
@@ -150,7 +151,7 @@ void ExtractOCProcedure(const std::string& ACodeLine, TOCProcedureStruct& AOCPro
   }
   e.ProcedureName = Trim(CopyView(rest, 1, colon - 1));
   FixPointerName(e.ProcedureName, e.ProcedureDataType);
-  rest = Trim(CopyView(rest, colon + 1));
+  rest = TrimView(CopyView(rest, colon + 1));
 
   if (!CutBracketedType(rest, e.FirstParamDataType, e)) return;
   GetDataType(rest, e.FirstParamDataType, &e, true);
@@ -158,7 +159,7 @@ void ExtractOCProcedure(const std::string& ACodeLine, TOCProcedureStruct& AOCPro
   if (const int space = Pos(" ", rest); space > 0) {
     e.FirstParamName = Trim(CopyView(rest, 1, space - 1));
     FixPointerName(e.FirstParamName, e.FirstParamDataType);
-    rest = Trim(CopyView(rest, space + 1));
+    rest = TrimView(CopyView(rest, space + 1));
   } else {
     const int end = Pos(";", rest);
     if (end > 0) e.FirstParamName = Trim(CopyView(rest, 1, end - 1));
@@ -195,7 +196,11 @@ std::string TOCProcedureStruct::InstancetypeName(const std::string& AType) const
 }
 
 std::string TOCProcedureStruct::GetProcedureName() const {
-  std::string name = ProcedureName;
+  std::size_t size = ProcedureName.size();
+  for (const auto& part : OtherProcedureNames) size += part.size();
+  std::string name;
+  name.reserve(size);
+  name += ProcedureName;
   for (const auto& part : OtherProcedureNames) name += part;
   return name;
 }
@@ -206,48 +211,55 @@ std::string TOCProcedureStruct::GetMethodType() const {
 
 std::string TOCProcedureStruct::GetMethodDataType() const {
   if (ProcedureDataType == "void") return ";";
-  return ":" + ConvertOCTypeToODType(ProcedureDataType, this) + ";";
+  return Concat(":", ConvertOCTypeToODType(ProcedureDataType, this), ";");
 }
 
 std::string TOCProcedureStruct::GetDeclareParamsStr() const {
   std::string params = "(";
   if (!FirstParamDataType.empty()) {
-    params += FixDelphiKeywordName(FirstParamName) + ":" + ConvertOCTypeToODType(FirstParamDataType, nullptr);
+    params.append(FixDelphiKeywordName(FirstParamName)).append(":");
+    params.append(ConvertOCTypeToODType(FirstParamDataType, nullptr));
     for (int i = 0; i < OtherParamNames.Count(); ++i) {
-      params += ";" + FixDelphiKeywordName(OtherParamNames[i]) + ":" +
-                ConvertOCTypeToODType(OtherParamDataTypes[i], nullptr);
+      params.append(";").append(FixDelphiKeywordName(OtherParamNames[i])).append(":");
+      params.append(ConvertOCTypeToODType(OtherParamDataTypes[i], nullptr));
     }
   }
-  return params + ")";
+  params += ")";
+  return params;
 }
 
 std::string TOCProcedureStruct::GetParamListStr() const {
   if (FirstParamName.empty()) return {};
   std::string list = FixDelphiKeywordName(FirstParamName);
-  for (const auto& name : OtherParamNames) list += "," + FixDelphiKeywordName(name);
+  for (const auto& name : OtherParamNames) list.append(",").append(FixDelphiKeywordName(name));
   return list;
 }
 
 std::string TOCProcedureStruct::GetDeclareEventDataType() const {
   const bool isVoid = ProcedureDataType == "void";
-  std::string line = "TOn" + GetProcedureName() + "=" + (isVoid ? "procedure" : "function") + GetDeclareParamsStr();
-  if (!isVoid) line += ":" + ConvertOCTypeToODType(ProcedureDataType, nullptr);
-  return line + " of object;";
+  std::string line = Concat("TOn", GetProcedureName(), "=", isVoid ? "procedure" : "function", GetDeclareParamsStr());
+  if (!isVoid) line.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr));
+  line += " of object;";
+  return line;
 }
 
 std::string TOCProcedureStruct::GetDeclareEventMember() const {
   const std::string name = GetProcedureName();
-  return "On" + name + ":" + "TOn" + name + ";";
+  return Concat("On", name, ":TOn", name, ";");
 }
 
 LineList& TOCProcedureStruct::GetImple() {
   if (!Imple.Empty()) return Imple;
   const std::string name = GetProcedureName();
-  Imple.Add(GetMethodType() + " T" + OwnerName + "." + name + GetDeclareParamsStr() + GetMethodDataType());
+  // The result type is translated before the parameters: that order decides
+  // the order of the pointer types the unit declares.
+  const std::string dataType = GetMethodDataType();
+  const std::string params = GetDeclareParamsStr();
+  Imple.Add(Concat(GetMethodType(), " T", OwnerName, ".", name, params, dataType));
   Imple.Add("begin");
-  Imple.Add("\tif Assigned(On" + name + ") then");
+  Imple.Add(Concat("\tif Assigned(On", name, ") then"));
   Imple.Add("\tbegin");
-  const std::string call = "On" + name + "(" + GetParamListStr() + ");";
+  const std::string call = Concat("On", name, "(", GetParamListStr(), ");");
   Imple.Add(ProcedureDataType == "void" ? "\t\t" + call : "\t\tResult:=" + call);
   Imple.Add("\tend;");
   Imple.Add("end;");
@@ -259,14 +271,17 @@ LineList& TOCProcedureStruct::GenerateODCodeLines() {
     ODCodeLines.Clear();
     CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
     if (!OtherProcedureNames.Empty()) {
-      std::string selector = ProcedureName + ":";
-      for (const auto& part : OtherProcedureNames) selector += part + ":";
-      ODCodeLines.Add("[MethodName('" + selector + "')]");
+      std::string selector = "[MethodName('" + ProcedureName + ":";
+      for (const auto& part : OtherProcedureNames) selector.append(part).append(":");
+      selector += "')]";
+      ODCodeLines.Add(std::move(selector));
     } else if (ConversionState().DelphiKeywords.IndexOf(ProcedureName) >= 0) {
-      ODCodeLines.Add("[MethodName('" + ProcedureName + ":" + "')]");
+      ODCodeLines.Add(Concat("[MethodName('", ProcedureName, ":')]"));
     }
-    ODCodeLines.Add(GetMethodType() + FixDelphiKeywordName(GetProcedureName()) +
-                    (FirstParamDataType.empty() ? "" : GetDeclareParamsStr()) + GetMethodDataType() + "cdecl;");
+    // The result type is translated before the parameters (see GetImple).
+    const std::string dataType = GetMethodDataType();
+    const std::string params = FirstParamDataType.empty() ? std::string() : GetDeclareParamsStr();
+    ODCodeLines.Add(Concat(GetMethodType(), FixDelphiKeywordName(GetProcedureName()), params, dataType, "cdecl;"));
     ODCodeLine = ODCodeLines.CommaText();
   }
   ODCodeLines.Add("");

@@ -14,7 +14,7 @@ void ReadAttributes(TOCPropertyStruct& AProperty) {
   LineList items;
   items.SetCommaText(AProperty.PropertyDesciption);
   for (const auto& raw : items) {
-    const std::string item = Trim(raw);
+    const std::string_view item = TrimView(raw);
     if (item == "readonly") AProperty.PropertyIsReadOnly = true;
     if (StartsWith(item, "getter=")) AProperty.GetterFunctionName = Copy(item, 8);
     if (StartsWith(item, "setter=")) {
@@ -33,15 +33,18 @@ void ExtractOCProperty(const std::string& ACodeLine, TOCPropertyStruct& AOCPrope
   TOCPropertyStruct& e = AOCPropertyStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string rest = Trim(RemoveNoteView(TrimView(ACodeLine), e.Note));
+  // The rest is read through a view into the line (or into blockName); only
+  // the parts kept are copied.
+  std::string_view rest = TrimView(RemoveNoteView(TrimView(ACodeLine), e.Note));
+  std::string blockName;
   if (rest.empty()) return;
-  rest = Trim(CopyView(rest, 10));
+  rest = TrimView(CopyView(rest, 10));
 
   const int open = Pos("(", rest);
   const int close = Pos(")", rest);
   if (open > 0 && close > 0) {
     e.PropertyDesciption = Trim(CopyView(rest, open + 1, close - open - 1));
-    rest = Trim(CopyView(rest, close + 1));
+    rest = TrimView(CopyView(rest, close + 1));
     ReadAttributes(e);
   }
 
@@ -49,17 +52,18 @@ void ExtractOCProperty(const std::string& ACodeLine, TOCPropertyStruct& AOCPrope
   const int typeEnd = blockStart > 0 ? blockStart : Pos(" ", rest);
   if (typeEnd > 0) {
     e.PropertyDataType = Trim(CopyView(rest, 1, typeEnd - 1));
-    rest = blockStart > 0 ? Trim(CopyView(rest, blockStart)) : Trim(CopyView(rest, typeEnd + 1));
+    rest = blockStart > 0 ? TrimView(CopyView(rest, blockStart)) : TrimView(CopyView(rest, typeEnd + 1));
     GetDataType(rest, e.PropertyDataType, &e, true);
 
     // A block type is named after its declarator: "T" + name + "Event".
     const std::string& type = e.PropertyDataType;
     if (StartsWith(type, "T") && type.ends_with("Event")) {
-      rest = Copy(type, 2, static_cast<int>(type.size()) - 6) + ";";
+      blockName = Copy(type, 2, static_cast<int>(type.size()) - 6) + ";";
+      rest = blockName;
     } else if (Contains(type, "<")) {
       const int k = Pos(">", rest);
       e.PropertyDataType = AnsiReplaceStr(AnsiReplaceStr(TrimView(CopyView(rest, 1, k)), "<", "{"), ">", "}");
-      rest = Trim(CopyView(rest, k + 1));
+      rest = TrimView(CopyView(rest, k + 1));
       GetDataType(rest, e.PropertyDataType, &e, true);
     }
   }
@@ -97,14 +101,16 @@ std::string TOCPropertyStruct::GetProcedureName_Set() const { return "set" + Pro
 
 std::string TOCPropertyStruct::GetDeclareEventMember_Set() const {
   const std::string name = GetProcedureName_Set();
-  return "On" + name + ":" + "TOn" + name + ";";
+  return Concat("On", name, ":TOn", name, ";");
 }
 
 std::string TOCPropertyStruct::GetDeclareEventDataType_Set() const {
-  return "TOn" + GetProcedureName_Set() + "=" + "procedure" + GetDeclareParamsStr_Set() + " of object;";
+  return Concat("TOn", GetProcedureName_Set(), "=procedure", GetDeclareParamsStr_Set(), " of object;");
 }
 
-std::string TOCPropertyStruct::GetDeclareParamsStr_Set() const { return "(" + ParamName() + ":" + PascalType() + ")"; }
+std::string TOCPropertyStruct::GetDeclareParamsStr_Set() const {
+  return Concat("(", ParamName(), ":", PascalType(), ")");
+}
 
 std::string TOCPropertyStruct::GetMethodType_Set() const { return "procedure "; }
 
@@ -116,12 +122,12 @@ std::string TOCPropertyStruct::GetProcedureName_Get() const { return PropertyNam
 
 std::string TOCPropertyStruct::GetDeclareEventMember_Get() const {
   const std::string name = GetProcedureName_Get();
-  return "On" + name + ":" + "TOn" + name + ";";
+  return Concat("On", name, ":TOn", name, ";");
 }
 
 std::string TOCPropertyStruct::GetDeclareEventDataType_Get() const {
-  return "TOn" + GetProcedureName_Get() + "=" + "function" + GetDeclareParamsStr_Get() + ":" + PascalType() +
-         " of object;";
+  return Concat("TOn", GetProcedureName_Get(), "=function", GetDeclareParamsStr_Get(), ":", PascalType(),
+                " of object;");
 }
 
 std::string TOCPropertyStruct::GetDeclareParamsStr_Get() const { return "()"; }
@@ -136,19 +142,19 @@ LineList& TOCPropertyStruct::GetImple() {
   if (!Imple.Empty()) return Imple;
   const std::string type = PascalType();
   const std::string param = ParamName();
-  Imple.Add("procedure  T" + OwnerName + ".set" + PropertyName + "(" + param + ":" + type + ");");
+  Imple.Add(Concat("procedure  T", OwnerName, ".set", PropertyName, "(", param, ":", type, ");"));
   Imple.Add("begin");
-  Imple.Add("\tif Assigned(Onset" + PropertyName + ") then");
+  Imple.Add(Concat("\tif Assigned(Onset", PropertyName, ") then"));
   Imple.Add("\tbegin");
-  Imple.Add("\t\tOnset" + PropertyName + "(" + param + ");");
+  Imple.Add(Concat("\t\tOnset", PropertyName, "(", param, ");"));
   Imple.Add("\tend;");
   Imple.Add("end;");
   Imple.Add("");
-  Imple.Add("function  T" + OwnerName + "." + PropertyName + "():" + type + ";");
+  Imple.Add(Concat("function  T", OwnerName, ".", PropertyName, "():", type, ";"));
   Imple.Add("begin");
-  Imple.Add("\tif Assigned(On" + PropertyName + ") then");
+  Imple.Add(Concat("\tif Assigned(On", PropertyName, ") then"));
   Imple.Add("\tbegin");
-  Imple.Add("\t\tResult:=On" + PropertyName + "();");
+  Imple.Add(Concat("\t\tResult:=On", PropertyName, "();"));
   Imple.Add("\tend;");
   Imple.Add("end;");
   return Imple;
@@ -161,12 +167,12 @@ LineList& TOCPropertyStruct::GenerateODCodeLines() {
   const std::string type = PascalType();
 
   const std::string getter = GetterFunctionName.empty() ? PropertyName : GetterFunctionName;
-  if (IsDelphiKeyword(getter)) ODCodeLines.Add("[MethodName('" + getter + ":" + "')]");
-  ODCodeLines.Add("function " + FixDelphiKeywordName(getter) + ":" + type + ";cdecl;" + Note);
+  if (IsDelphiKeyword(getter)) ODCodeLines.Add(Concat("[MethodName('", getter, ":')]"));
+  ODCodeLines.Add(Concat("function ", FixDelphiKeywordName(getter), ":", type, ";cdecl;", Note));
 
   const std::string setter = SetterFunctionName.empty() ? "set" + UpperFirst(PropertyName) : SetterFunctionName;
-  if (IsDelphiKeyword(setter)) ODCodeLines.Add("[MethodName('" + setter + ":" + "')]");
-  ODCodeLines.Add("procedure " + setter + "(" + ParamName() + ":" + type + ")" + ";cdecl;" + Note);
+  if (IsDelphiKeyword(setter)) ODCodeLines.Add(Concat("[MethodName('", setter, ":')]"));
+  ODCodeLines.Add(Concat("procedure ", setter, "(", ParamName(), ":", type, ");cdecl;", Note));
 
   ODCodeLine = ODCodeLines.CommaText();
   return ODCodeLines;

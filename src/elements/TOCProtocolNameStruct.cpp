@@ -9,15 +9,15 @@ void ExtractOCProtocolName(const std::string& ACodeLine, TOCProtocolNameStruct& 
   TOCProtocolNameStruct& e = AOCProtocolNameStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
+  std::string_view t = RemoveNoteView(TrimView(ACodeLine), e.Note);
   if (t.empty()) return;
-  t = Trim(CopyView(t, 10));
+  t = TrimView(CopyView(t, 10));
 
   const int end = Pos(";", t);
   e.ProtocolHasEnd = end > 0;
   if (const int open = Pos("<", t); open > 0) {
     e.ProtocolName = Trim(CopyView(t, 1, open - 1));
-    t = Trim(CopyView(t, open + 1));
+    t = TrimView(CopyView(t, open + 1));
     const int close = Pos(">", t);
     e.ProtocolImpleClassName = close > 0 ? Trim(CopyView(t, 1, close - 1)) : Trim(t);
   } else {

@@ -10,27 +10,27 @@ void ExtractOCTypedef(const std::string& ACodeLine, TOCTypedefStruct& AOCTypedef
   TOCTypedefStruct& e = AOCTypedefStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
+  std::string_view t = RemoveNoteView(TrimView(ACodeLine), e.Note);
   e.Note = "//" + ACodeLine + "\r\n" + e.Note;
   if (t.empty()) return;
 
-  t = Trim(CopyView(t, 8));  // after "typedef"
+  t = TrimView(CopyView(t, 8));  // after "typedef"
   if (StartsWith(t, "void(")) {
     // A block declarator written against its return type.
     e.SourceDataType = "void";
-    t = Trim(CopyView(t, 5));
+    t = TrimView(CopyView(t, 5));
   } else {
     const int space = Pos(" ", t);
     if (space == 0) return;
     e.SourceDataType = Copy(t, 1, space - 1);
-    t = Trim(CopyView(t, space + 1));
+    t = TrimView(CopyView(t, space + 1));
   }
   GetDataType(t, e.SourceDataType, &e, true);
 
   const int semicolon = Pos(";", t);
   if (semicolon > 1) {
     e.DestDataType = Trim(CopyView(t, 1, semicolon - 1));
-    t = Trim(CopyView(t, semicolon + 1));
+    t = TrimView(CopyView(t, semicolon + 1));
     GetDataType(t, e.DestDataType, &e, true);
   }
 }

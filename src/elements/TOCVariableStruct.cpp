@@ -10,13 +10,13 @@ void ExtractOCVariable(const std::string& ACodeLine, TOCVariableStruct& AOCVaria
   TOCVariableStruct& e = AOCVariableStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
 
-  std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
+  std::string_view t = RemoveNoteView(TrimView(ACodeLine), e.Note);
   if (t.empty()) return;
 
   // Only the first word is the type; GetDataType takes what still belongs to it.
   if (const int d = Pos(" ", t); d > 0) {
     e.VariableDataType = Trim(CopyView(t, 1, d - 1));
-    t = Trim(CopyView(t, d + 1));
+    t = TrimView(CopyView(t, d + 1));
     GetDataType(t, e.VariableDataType, &e, true);
   }
 

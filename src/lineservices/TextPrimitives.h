@@ -28,6 +28,19 @@ std::string Trim(std::string_view s);
 // The same as a view into `s`.
 std::string_view TrimView(std::string_view s);
 
+// The texts joined in one allocation. Like any function call, the arguments
+// are evaluated in no fixed order: pass at most one that changes state.
+template <typename... Texts>
+std::string Concat(const Texts&... ATexts) {
+  const std::string_view parts[] = {std::string_view(ATexts)...};
+  std::size_t size = 0;
+  for (const auto part : parts) size += part.size();
+  std::string joined;
+  joined.reserve(size);
+  for (const auto part : parts) joined.append(part);
+  return joined;
+}
+
 // Replaces every `from` by `to`, case-sensitively, left to right.
 std::string AnsiReplaceStr(std::string_view s, std::string_view from, std::string_view to);
 

@@ -36,13 +36,6 @@ std::string_view TrimmedAfter(std::string_view s, std::size_t count) {
 
 }  // namespace
 
-void GetDataType(std::string& ATrimedCodeLine, std::string& ADataType,
-                 TOCElementStruct* AOCElementStruct, bool ANeedCheckIsEvent) {
-  std::string_view line = ATrimedCodeLine;
-  GetDataType(line, ADataType, AOCElementStruct, ANeedCheckIsEvent);
-  if (line.size() != ATrimedCodeLine.size()) ATrimedCodeLine = std::string(line);
-}
-
 void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType,
                  TOCElementStruct* AOCElementStruct, bool ANeedCheckIsEvent) {
   std::string_view& line = ATrimedCodeLine;

@@ -13,10 +13,8 @@ class TOCElementStruct;
 // front of ATrimedCodeLine onto ADataType. A block declarator is only looked
 // for when ANeedCheckIsEvent is true; its declaration goes to the
 // pre-declaration list of AOCElementStruct's owner, or of AOCElementStruct.
-void GetDataType(std::string& ATrimedCodeLine, std::string& ADataType,
-                 TOCElementStruct* AOCElementStruct, bool ANeedCheckIsEvent);
-// The same on a view of the line, moved forward over what is taken; lets a
-// caller that walks a long text take type after type without copying the rest.
+// The view is moved forward over what is taken, so a caller that walks a long
+// text takes type after type without copying the rest.
 void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType,
                  TOCElementStruct* AOCElementStruct, bool ANeedCheckIsEvent);
 

@@ -26,7 +26,7 @@ TEST(ClosedAngleType, TakesNothingFromTheLine) {
   };
   for (const auto& c : cases) {
     std::string type = c.type;
-    std::string line = c.line;
+    std::string_view line = c.line;
     GetDataType(line, type, nullptr, true);
     EXPECT_EQ(type, c.typeAfter) << c.type << " | " << c.line;
     EXPECT_EQ(line, c.lineAfter) << c.type << " | " << c.line;

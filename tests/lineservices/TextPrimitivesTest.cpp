@@ -34,6 +34,15 @@ TEST(TextPrimitives, CopyClampsToTheText) {
   }
 }
 
+TEST(TextPrimitives, ConcatJoinsLiteralsStringsAndViews) {
+  const std::string owned = "Owner";
+  const std::string_view view = "\xE4\xB8\xAD";
+  EXPECT_EQ(Concat("T", owned, ".", view, std::string(), ";"), "TOwner.\xE4\xB8\xAD;");
+  EXPECT_EQ(Concat(""), "");
+  // A text with a NUL inside keeps it: parts are taken by length, not to a NUL.
+  EXPECT_EQ(Concat(std::string("a\0b", 3), "c"), std::string("a\0bc", 4));
+}
+
 TEST(TextPrimitives, TrimReplaceLowerAndPrefix) {
   EXPECT_EQ(Trim(" \t\r\n a b \x01"), "a b");
   EXPECT_EQ(Trim(" \xE4\xB8\xAD "), "\xE4\xB8\xAD");  // bytes above 0x7F are text, not blanks

@@ -41,7 +41,7 @@ TEST_F(TypeTranslationTest, GetDataTypeGathersTheRestOfTheType) {
   };
   for (const auto& c : cases) {
     std::string type = c.type;
-    std::string line = c.line;
+    std::string_view line = c.line;
     GetDataType(line, type, nullptr, c.checkEvent);
     EXPECT_EQ(type, c.gatheredType) << c.type << " | " << c.line;
     EXPECT_EQ(line, c.rest) << c.type << " | " << c.line;
@@ -52,7 +52,7 @@ TEST_F(TypeTranslationTest, GetDataTypeTurnsABlockDeclaratorIntoANamedType) {
   TOCCodeLineElementStruct owner;
   TOCCodeLineElementStruct member(&owner);
   std::string type = "void";
-  std::string line = "(^handler)(BOOL finished);";
+  std::string_view line = "(^handler)(BOOL finished);";
   GetDataType(line, type, &member, true);
   EXPECT_EQ(type, "ThandlerEvent");
   EXPECT_EQ(line, ";");
