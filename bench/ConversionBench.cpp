@@ -84,9 +84,9 @@ void CopyLines(const fs::path& header) {
 }
 
 void ConvertToUnit(const fs::path& header) {
-  const LineList lines = ReadUtf8HeaderFile(header);
+  LineList lines = ReadUtf8HeaderFile(header);
   WriteTextFile(OutputFor(header),
-                ConvertHeaderToUnit(lines, header.stem().string(), "{$I BenchLib.inc}", "iOSApi.", ""));
+                ConvertHeaderToUnit(std::move(lines), header.stem().string(), "{$I BenchLib.inc}", "iOSApi.", ""));
 }
 
 void Measure(benchmark::State& state, const std::string& kind, const Input& input,

@@ -61,8 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const auto modes = cli::AllModes();
   const cli::Mode& mode = modes[data[0] % modes.size()];
-  LineList lines =
+  const LineList input =
       InputLinesFromText(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+  LineList lines = input;
   // Every run starts from the state at program start, as a fresh process would.
   const std::string converted =
       Outcome([&] { return cli::ConvertWithMode(mode, lines, cli::ConversionRequest{}).Text(); });
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string byModel = Outcome([&] {
       const UnitSettings settings = cli::UnitSettingsFor(cli::ConversionRequest{});
       TOCHeaderFile header;
-      header.ParseObjectiveCCodeLines(lines);
+      header.ParseObjectiveCCodeLines(input);
       return header.GetUnitCodeLines(settings.unitName, settings.staticLibName, settings.prefix, settings.suffix)
           .Text();
     });

@@ -33,8 +33,7 @@ struct ConversionRequest {
 };
 
 using ElementFactory = std::unique_ptr<TOCElementStruct> (*)();
-// Builds the unit for the input; may change the input lines as the window's
-// memo would be changed.
+// Builds the unit for the input; may change the input lines, or use them up.
 using UnitConverter = PackedLines (*)(LineList& AInput, const ConversionRequest& ARequest);
 
 struct Mode {

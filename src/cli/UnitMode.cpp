@@ -15,7 +15,7 @@ UnitSettings UnitSettingsFor(const ConversionRequest& ARequest) {
 
 PackedLines ConvertToUnit(LineList& AInput, const ConversionRequest& ARequest) {
   const UnitSettings settings = UnitSettingsFor(ARequest);
-  return ConvertHeaderToUnit(AInput, settings.unitName, settings.staticLibName, settings.prefix, settings.suffix);
+  return ConvertHeaderToUnit(std::move(AInput), settings.unitName, settings.staticLibName, settings.prefix, settings.suffix);
 }
 
 }  // namespace korvane::cli

@@ -12,7 +12,8 @@ namespace korvane::cli {
 // put over them.
 UnitSettings UnitSettingsFor(const ConversionRequest& ARequest);
 
-// Parses the input as one header and returns its unit.
+// Converts the input as one header and returns its unit; the input lines are
+// used up.
 PackedLines ConvertToUnit(LineList& AInput, const ConversionRequest& ARequest);
 
 }  // namespace korvane::cli

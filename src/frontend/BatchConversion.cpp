@@ -64,7 +64,7 @@ BatchResult ConvertHeadersToUnits(const std::vector<fs::path>& AHeaders,
     const fs::path& header = AHeaders[i];
     AFrontEnd.HeaderStarting(i, count, header);
     try {
-      const LineList lines = AFrontEnd.HeaderLines(i, header);
+      LineList lines = AFrontEnd.HeaderLines(i, header);
       const std::string unitName = UnitNameFromHeaderPath(header.string());
       AFrontEnd.UnitNamed(unitName);
       if (Trim(unitName).empty()) {
@@ -75,7 +75,7 @@ BatchResult ConvertHeadersToUnits(const std::vector<fs::path>& AHeaders,
           UnitFileName({unitName, ASettings.StaticLibPath, ASettings.UnitNamePrefix,
                         ASettings.UnitNameSuffix});
       written.CheckFree(unitPath);
-      const PackedLines unitLines = ConvertHeaderToUnit(lines, unitName, ASettings.StaticLibPath,
+      const PackedLines unitLines = ConvertHeaderToUnit(std::move(lines), unitName, ASettings.StaticLibPath,
                                                         ASettings.UnitNamePrefix, ASettings.UnitNameSuffix);
       WriteTextFile(unitPath, unitLines);
       written.Add(unitPath, header);

@@ -27,28 +27,38 @@ bool ClosesBlock(BlockEnd AEnd, const std::string& ALine) {
 
 }  // namespace
 
-void WalkHeaderElements(const LineList& ALines,
+void WalkHeaderElements(LineList& ALines, WalkedLines AWalked,
                         const std::function<void(std::unique_ptr<TOCElementStruct>)>& AOnElement) {
+  const bool release = AWalked == WalkedLines::Released;
+  const auto releaseUpTo = [&](int AFirst, int ALast) {
+    for (int k = AFirst; release && k <= ALast && k < ALines.Count(); ++k) ALines.Take(k);
+  };
+  const auto blockLine = [&](int AIndex) {
+    return release && AIndex < ALines.Count() ? ALines.Take(AIndex) : std::string(ALines[AIndex]);
+  };
+
   LineList block;
   for (int i = 0; i < ALines.Count(); ++i) {
-    const std::string& line = ALines[i];
-    const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(line);
+    const int first = i;
+    const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(ALines[i]);
     if (kind == cltNoteBegin) {
       AOnElement(GatherBlockComment(ALines, i));
+      releaseUpTo(first, i);
       continue;
     }
-    StartedElement started = StartElement(kind, line);
+    StartedElement started = StartElement(kind, ALines[i]);
     if (started.blockEnd != BlockEnd::None) {
       // The closing line is part of the block; the walk resumes after it.
       block.Clear();
-      block.Add(line);
+      block.Add(blockLine(i));
       do {
         ++i;
-        block.Add(ALines[i]);
-        if (ClosesBlock(started.blockEnd, ALines[i])) break;
+        block.Add(blockLine(i));
+        if (ClosesBlock(started.blockEnd, block[block.Count() - 1])) break;
       } while (i < ALines.Count());
       started.element->ParseObjectiveCCodeLines(block);
     }
+    releaseUpTo(first, i);
     AOnElement(std::move(started.element));
   }
 }

@@ -11,9 +11,15 @@
 
 namespace korvane {
 
+// What becomes of the lines walked over.
+enum class WalkedLines {
+  Kept,      // left as they are
+  Released,  // emptied once their element is made, the lines of a block moved into it
+};
+
 // Walks ALines (read as input lines: empty past their end) and calls
 // AOnElement with each element, fully parsed, in header order.
-void WalkHeaderElements(const LineList& ALines,
+void WalkHeaderElements(LineList& ALines, WalkedLines AWalked,
                         const std::function<void(std::unique_ptr<TOCElementStruct>)>& AOnElement);
 
 }  // namespace korvane

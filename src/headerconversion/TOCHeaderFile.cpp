@@ -18,7 +18,7 @@ void TOCHeaderFile::ParseObjectiveCCodeLines(const LineList& AObjectiveCCodeLine
   Clear();
   CodeLines.Assign(AObjectiveCCodeLines);
 
-  WalkHeaderElements(CodeLines, [this](std::unique_ptr<TOCElementStruct> AElement) {
+  WalkHeaderElements(CodeLines, WalkedLines::Kept, [this](std::unique_ptr<TOCElementStruct> AElement) {
     OCElementStructList.push_back(std::move(AElement));
   });
 }

@@ -21,7 +21,7 @@ LineList& TOCHeaderFile::GetUnitCodeLines(const std::string& AUnitName, const st
   return ODCodeLines;
 }
 
-PackedLines ConvertHeaderToUnit(const LineList& ALines, const std::string& AUnitName,
+PackedLines ConvertHeaderToUnit(LineList ALines, const std::string& AUnitName,
                                 const std::string& AStaticLibName, const std::string& AUnitNamePrefix,
                                 const std::string& AUnitNameSuffix) {
   TConversionState& state = ConversionState();
@@ -30,10 +30,8 @@ PackedLines ConvertHeaderToUnit(const LineList& ALines, const std::string& AUnit
   const std::int32_t enumIndexBefore = state.UnkownEnumIndex;
 
   // The walk reads past the end of the lines as empty lines, as any input.
-  const bool readsAsInput = ALines.PastEndBehaviour() == LineList::PastEnd::EmptyLine;
-  LineList copy(LineList::PastEnd::EmptyLine);
-  if (!readsAsInput) copy.Assign(ALines);
-  const LineList& input = readsAsInput ? ALines : copy;
+  LineList input(LineList::PastEnd::EmptyLine);
+  input = std::move(ALines);
 
   UnitBuilder builder(AUnitName, AStaticLibName, AUnitNamePrefix, AUnitNameSuffix);
   // A parse error anywhere in the header is the error reported, as if the
@@ -41,7 +39,7 @@ PackedLines ConvertHeaderToUnit(const LineList& ALines, const std::string& AUnit
   // generation error the walk goes on, only to look for one.
   std::exception_ptr generationError;
   try {
-    WalkHeaderElements(input, [&](std::unique_ptr<TOCElementStruct> AElement) {
+    WalkHeaderElements(input, WalkedLines::Released, [&](std::unique_ptr<TOCElementStruct> AElement) {
       if (generationError) return;
       try {
         builder.Add(std::move(AElement));
@@ -54,6 +52,7 @@ PackedLines ConvertHeaderToUnit(const LineList& ALines, const std::string& AUnit
     throw;
   }
   if (generationError) std::rethrow_exception(generationError);
+  input.Clear();
   return builder.Finish();
 }
 

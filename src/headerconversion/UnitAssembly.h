@@ -9,10 +9,11 @@
 namespace korvane {
 
 // The unit TOCHeaderFile::GetUnitCodeLines builds for these lines, made
-// element by element without keeping the header's model: each element is
-// freed once its parts of the unit are laid out, so memory stays near the
-// size of the input and the unit.
-PackedLines ConvertHeaderToUnit(const LineList& ALines, const std::string& AUnitName,
+// element by element without keeping the header's model: each element, and
+// each header line, is freed once its parts of the unit are laid out, so
+// memory stays near the size of the unit. Hand the lines over with std::move
+// where they are not needed afterwards.
+PackedLines ConvertHeaderToUnit(LineList ALines, const std::string& AUnitName,
                                 const std::string& AStaticLibName, const std::string& AUnitNamePrefix,
                                 const std::string& AUnitNameSuffix);
 

@@ -53,6 +53,12 @@ void LineList::Set(int index, std::string line) {
   InvalidateIndex();
 }
 
+std::string LineList::Take(int index) {
+  if (index < 0 || index >= Count()) throw EListError(index);
+  InvalidateIndex();
+  return std::move(lines_[static_cast<std::size_t>(index)]);
+}
+
 void LineList::Add(std::string line) {
   lines_.push_back(std::move(line));
 }
@@ -218,6 +224,9 @@ std::string LineList::Text() const {
 
 std::vector<std::string> SplitIntoLines(std::string_view text) {
   std::vector<std::string> lines;
+  // Room for every line at once: a long text grown step by step would hold
+  // up to twice the room it needs.
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\r' && text[i] != '\n') continue;

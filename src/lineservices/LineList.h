@@ -52,7 +52,6 @@ class LineList {
   LineList(LineList&&) noexcept = default;
   LineList& operator=(LineList&& other) noexcept;
 
-  PastEnd PastEndBehaviour() const { return pastEnd_; }
   int Count() const { return static_cast<int>(lines_.size()); }
   bool Empty() const { return lines_.empty(); }
 
@@ -60,6 +59,9 @@ class LineList {
   const std::string& operator[](int index) const;
   // Replaces line `index`; an index outside the list raises EListError.
   void Set(int index, std::string line);
+  // Moves line `index` out, leaving it empty; an index outside the list
+  // raises EListError.
+  std::string Take(int index);
 
   void Add(std::string line);
   // Inserts before `index` (0..Count); outside that range raises EListError.

@@ -8,9 +8,9 @@ namespace korvane {
 
 namespace {
 
-// Each new block holds a quarter of the text so far, up to a size that holds
+// Each new block holds a sixteenth of the text so far, up to a size that holds
 // hundreds of lines: the room left free at the end of the last block is
-// never more than a quarter of the text, and a short text takes little.
+// never more than a sixteenth of the text, and a short text takes little.
 constexpr std::size_t kFirstBlockSize = 256;
 constexpr std::size_t kLargestBlockSize = 64 * 1024;
 
@@ -18,7 +18,7 @@ constexpr std::size_t kLargestBlockSize = 64 * 1024;
 
 std::string& PackedLines::BlockWithRoomFor(std::size_t size) {
   if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < size) {
-    const std::size_t grown = std::clamp(bytes_ / 4, kFirstBlockSize, kLargestBlockSize);
+    const std::size_t grown = std::clamp(bytes_ / 16, kFirstBlockSize, kLargestBlockSize);
     blocks_.emplace_back().reserve(std::max(grown, size));
   }
   return blocks_.back();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +60,9 @@ class PackedLines {
   std::string& BlockWithRoomFor(std::size_t size);
 
   std::vector<std::string> blocks_;
-  std::vector<std::uint32_t> lengths_;
+  // A deque grows without copying what it holds, so a long list never needs
+  // its lengths twice over.
+  std::deque<std::uint32_t> lengths_;
   std::size_t bytes_ = 0;  // of all blocks, line ends included
 };
 
