@@ -62,12 +62,6 @@ std::string LowerCase(std::string_view s) {
   return result;
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
-
-bool Contains(std::string_view s, std::string_view sub) {
-  return s.find(sub) != std::string_view::npos;
-}
-
 bool SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {

@@ -48,10 +48,13 @@ std::string AnsiReplaceStr(std::string_view s, std::string_view from, std::strin
 std::string LowerCase(std::string_view s);
 constexpr char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// True when `s` begins with `prefix`, compared case-sensitively.
-bool StartsWith(std::string_view s, std::string_view prefix);
+// True when `s` begins with `prefix`, compared case-sensitively. Inline, like
+// Contains: both run several times per header line, mostly with literals.
+inline bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
 
-bool Contains(std::string_view s, std::string_view sub);
+inline bool Contains(std::string_view s, std::string_view sub) {
+  return s.find(sub) != std::string_view::npos;
+}
 
 // Case-insensitive (ASCII) equality of whole texts.
 bool SameText(std::string_view a, std::string_view b);
