@@ -62,7 +62,8 @@ void ExtractOCProperty(const std::string& ACodeLine, TOCPropertyStruct& AOCPrope
       rest = blockName;
     } else if (Contains(type, "<")) {
       const int k = Pos(">", rest);
-      e.PropertyDataType = AnsiReplaceStr(AnsiReplaceStr(TrimView(CopyView(rest, 1, k)), "<", "{"), ">", "}");
+      e.PropertyDataType = TrimView(CopyView(rest, 1, k));
+      BraceAngles(e.PropertyDataType);
       rest = TrimView(CopyView(rest, k + 1));
       GetDataType(rest, e.PropertyDataType, &e, true);
     }

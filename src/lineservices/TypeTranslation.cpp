@@ -36,6 +36,11 @@ std::string_view TrimmedAfter(std::string_view s, std::size_t count) {
 
 }  // namespace
 
+void BraceAngles(std::string& AType) {
+  std::ranges::replace(AType, '<', '{');
+  std::ranges::replace(AType, '>', '}');
+}
+
 void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType,
                  TOCElementStruct* AOCElementStruct, bool ANeedCheckIsEvent) {
   std::string_view& line = ATrimedCodeLine;
@@ -52,7 +57,7 @@ void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType,
                                                 std::ranges::count(ADataType, '>');
       const int k = closed ? 0 : Pos(">", line);
       ADataType += line.substr(0, static_cast<std::size_t>(k));
-      ADataType = AnsiReplaceStr(AnsiReplaceStr(ADataType, "<", "{"), ">", "}");
+      BraceAngles(ADataType);
       // Without a ">" the line would never shrink: the rest belongs to the type.
       if (k == 0 && line[0] == '<') {
         ADataType += AnsiReplaceStr(line, "<", "{");

@@ -8,6 +8,9 @@ namespace korvane {
 
 class TOCElementStruct;
 
+// Turns the angle brackets of a type ("NSArray<NSString *>") into braces, in place.
+void BraceAngles(std::string& AType);
+
 // Moves the tokens that continue a type (stars, angle-bracket arguments,
 // nullability and Interface Builder markers, a block declarator) from the
 // front of ATrimedCodeLine onto ADataType. A block declarator is only looked
