@@ -74,8 +74,9 @@ UnitBuilder::UnitBuilder(const std::string& AUnitName, const std::string& AStati
 }
 
 void UnitBuilder::Add(TOCElementStruct& AElement) {
+  const bool isImport = IsImport(AElement);
   if (!importSeen_) {
-    if (!IsImport(AElement)) {
+    if (!isImport) {
       waiting_.push_back(&AElement);
       return;
     }
@@ -84,7 +85,7 @@ void UnitBuilder::Add(TOCElementStruct& AElement) {
     waiting_.clear();
     waitingOwned_.clear();
   }
-  if (IsImport(AElement)) {
+  if (isImport) {
     AddImport(AElement);
   } else {
     AddMain(AElement);

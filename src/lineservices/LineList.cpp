@@ -60,6 +60,8 @@ std::string LineList::Take(int index) {
 }
 
 void LineList::Add(std::string line) {
+  // Most lists hold a few lines: start with room for them, not with one.
+  if (lines_.capacity() == 0) lines_.reserve(4);
   lines_.push_back(std::move(line));
 }
 

@@ -51,7 +51,9 @@ void ReplaceFileContents(const std::filesystem::path& target, std::string_view c
 
 void ReplaceFileContents(const std::filesystem::path& target,
                          const std::function<void(std::ostream&)>& writeContents) {
-  std::random_device random;
+  // Seeded once: asking the system for randomness per file costs more than
+  // writing a short file.
+  static std::mt19937_64 random{std::random_device{}()};
   std::filesystem::path temporary = target;
   temporary += ".tmp" + std::to_string(random());
   {
