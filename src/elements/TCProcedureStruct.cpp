@@ -88,7 +88,8 @@ std::string PascalParamList(const LineList& AParamNames, const LineList& AParamD
   std::string list;
   for (int i = 0; i < AParamNames.Count(); ++i) {
     if (i > 0) list += ";";
-    list += FixDelphiKeywordName(AParamNames[i]) + ":" + ConvertOCTypeToODType(AParamDataTypes[i], nullptr);
+    list.append(FixDelphiKeywordName(AParamNames[i])).append(":");
+    list.append(ConvertOCTypeToODType(AParamDataTypes[i], nullptr));
   }
   return list;
 }
