@@ -12,11 +12,11 @@ namespace {
 bool ClosesBlock(BlockEnd AEnd, const std::string& ALine) {
   switch (AEnd) {
     case BlockEnd::Enum:
-      return Contains(RemoveNoteOnly(ALine), ";");
+      return Contains(RemoveNoteOnlyView(ALine), ";");
     case BlockEnd::Struct:
-      return Contains(RemoveNoteOnly(ALine), "}");
+      return Contains(RemoveNoteOnlyView(ALine), "}");
     case BlockEnd::AtEnd:
-      return StartsWith(Trim(ALine), "@end");
+      return StartsWith(TrimView(ALine), "@end");
     case BlockEnd::CFunction:
       return Contains(ALine, ");") || Contains(ALine, "}");
     case BlockEnd::None:
