@@ -59,8 +59,8 @@ class UnitBuilder::Recording {
  private:
   void Swap() {
     TConversionState& state = ConversionState();
-    std::swap(state.ParsedPointerDataTypes, names_.pointers);
-    std::swap(state.ParsedAllDataTypes, names_.all);
+    state.ParsedPointerDataTypes.Swap(names_.pointers);
+    state.ParsedAllDataTypes.Swap(names_.all);
   }
   TypeNames& names_;
 };
