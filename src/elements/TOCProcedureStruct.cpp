@@ -191,6 +191,21 @@ void TOCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines
   ParseOCCodeLine(JoinCodeParts(AObjectiveCCodeLines));
 }
 
+void TOCProcedureStruct::ParseObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) {
+  Clear();
+  ObjectiveCCodeLines = std::move(AObjectiveCCodeLines);
+  if (NoteLines.Empty()) NoteLines.Reserve(static_cast<std::size_t>(ObjectiveCCodeLines.Count()));
+  std::string joined;
+  std::string cut;
+  for (const auto& line : ObjectiveCCodeLines) {
+    std::string note;
+    const bool changed = CutAvailabilityMacros(line, cut, note);
+    joined.append(" ").append(RemoveNoteOnlyView(changed ? cut : line));
+    NoteLines.Add(std::move(note));
+  }
+  ParseOCCodeLine(joined);
+}
+
 std::string TOCProcedureStruct::InstancetypeName(const std::string& AType) const {
   return Owner ? Owner->InstancetypeName(AType) : AType;
 }
