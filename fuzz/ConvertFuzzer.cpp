@@ -4,7 +4,6 @@
 // list-index error and nothing else; every other exception, crash, sanitizer
 // report or hang is a finding. In unit mode the unit made element by element
 // must also be the unit the parsed model makes.
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,32 +16,11 @@
 #include "frontend/InputText.h"
 #include "headerconversion/TOCHeaderFile.h"
 #include "lineservices/ConversionState.h"
+#include "support/WithoutGuids.h"
 
 namespace {
 
 using namespace korvane;
-
-// Every "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" as "{GUID}": GUIDs are fresh
-// on every run.
-std::string WithoutGuids(const std::string& AText) {
-  constexpr std::size_t kGuidLength = 38;
-  std::string result;
-  std::size_t i = 0;
-  while (i < AText.size()) {
-    bool guid = AText[i] == '{' && i + kGuidLength <= AText.size() && AText[i + kGuidLength - 1] == '}';
-    for (std::size_t k = 1; guid && k < kGuidLength - 1; ++k) {
-      const char c = AText[i + k];
-      guid = (k == 9 || k == 14 || k == 19 || k == 24) ? c == '-' : std::isxdigit(static_cast<unsigned char>(c));
-    }
-    if (guid) {
-      result += "{GUID}";
-      i += kGuidLength;
-    } else {
-      result += AText[i++];
-    }
-  }
-  return result;
-}
 
 // The unit, or the error the conversion ended with.
 template <typename Convert>

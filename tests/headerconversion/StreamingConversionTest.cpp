@@ -8,16 +8,12 @@
 #include "headerconversion/TOCHeaderFile.h"
 #include "headerconversion/UnitAssembly.h"
 #include "lineservices/ConversionState.h"
+#include "support/WithoutGuids.h"
 
 namespace korvane {
 namespace {
 
 constexpr const char* kLib = "{$I Lib.inc}";
-
-std::string WithoutGuids(const std::string& AText) {
-  static const std::regex guid(R"(\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\})");
-  return std::regex_replace(AText, guid, "{GUID}");
-}
 
 struct Outcome {
   std::string unit;  // or the error

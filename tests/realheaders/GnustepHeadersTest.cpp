@@ -1,9 +1,11 @@
-// Converts every header of the installed GNUstep development packages: each
-// one either converts or stops with the list-index error, valid UTF-8 stays
-// valid, and no comment of the header is lost on the way.
+// Converts every header of the installed GNUstep development packages as the
+// tools do: each one either converts or stops with the list-index error,
+// valid UTF-8 stays valid, no comment of the header is lost on the way, and
+// the parsed model lays out the very same unit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "frontend/InputText.h"
 #include "frontend/TextFiles.h"
+#include "support/WithoutGuids.h"
 #include "uOCParseToPascal.h"
 
 namespace korvane {
@@ -50,16 +53,23 @@ TEST(GnustepHeaders, ConvertToUnitsKeepingTextAndComments) {
   for (const fs::path& path : headers) {
     SCOPED_TRACE(path.string());
     const LineList input = ReadInputFile(path);
-    TOCHeaderFile header;
+    const std::string name = path.stem().string();
     std::string unit;
+    const std::int32_t enumIndex = ConversionState().UnkownEnumIndex;
     try {
-      header.ParseObjectiveCCodeLines(input);
-      unit = header.GetUnitCodeLines(path.stem().string(), "{$I GNUstep.inc}", "", "_iOSApi").Text();
+      unit = ConvertHeaderToUnit(input, name, "{$I GNUstep.inc}", "", "_iOSApi").Text();
     } catch (const EListError&) {
       ++listIndexErrors;
       continue;
     }
     ++converted;
+
+    // The model numbers unnamed enumerations from where the conversion did.
+    ConversionState().UnkownEnumIndex = enumIndex;
+    TOCHeaderFile header;
+    header.ParseObjectiveCCodeLines(input);
+    const std::string byModel = header.GetUnitCodeLines(name, "{$I GNUstep.inc}", "", "_iOSApi").Text();
+    EXPECT_EQ(WithoutGuids(unit), WithoutGuids(byModel)) << "the model lays out another unit";
 
     if (IsValidUtf8(input.Text())) {
       EXPECT_TRUE(IsValidUtf8(unit)) << "invalid UTF-8 in the unit";
