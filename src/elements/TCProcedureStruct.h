@@ -7,7 +7,7 @@
 
 namespace korvane {
 
-class TCProcedureStruct : public TOCCodeLineElementStruct {
+class TCProcedureStruct final : public TOCCodeLineElementStruct {
  public:
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 

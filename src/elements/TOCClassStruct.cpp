@@ -1,5 +1,6 @@
 #include "elements/TOCClassStruct.h"
 
+#include "elements/ElementKind.h"
 #include "elements/MemberWalk.h"
 #include "elements/TOCProcedureStruct.h"
 #include "elements/TOCPropertyStruct.h"
@@ -70,10 +71,10 @@ LineList& TOCClassStruct::GenerateODCodeLines() {
   ODCodeLines.Add(name + "=interface(" + parent + ")" + "//" + protocols + head.Note);
   ODCodeLines.Add("['" + CreateGUIDStr() + "']");
   for (const auto& member : OCCodeLineElementStructList) {
-    if (auto* method = dynamic_cast<TOCProcedureStruct*>(member.get())) {
+    if (auto* method = As<TOCProcedureStruct>(*member)) {
       // Class methods belong to the class interface only and are not asked here.
       if (method->ProcedureType == "-") AddIndented(ODCodeLines, method->GenerateODCodeLines());
-    } else if (auto* variable = dynamic_cast<TOCVariableStruct*>(member.get())) {
+    } else if (auto* variable = As<TOCVariableStruct>(*member)) {
       // A line that makes no field (a comment, a nested struct's head) is
       // still shown, so no header text is lost.
       const LineList& lines = variable->GenerateODCodeLines();
@@ -88,7 +89,7 @@ LineList& TOCClassStruct::GenerateODCodeLines() {
   ODCodeLines.Add(name + "Class" + "=interface(" + parent + "Class" + ")" + "//" + protocols);
   ODCodeLines.Add("['" + CreateGUIDStr() + "']");
   for (const auto& member : OCCodeLineElementStructList) {
-    auto* method = dynamic_cast<TOCProcedureStruct*>(member.get());
+    auto* method = As<TOCProcedureStruct>(*member);
     if (method && method->ProcedureType == "+") AddIndented(ODCodeLines, method->GenerateODCodeLines());
   }
   ODCodeLines.Add("end;");

@@ -9,7 +9,7 @@
 
 namespace korvane {
 
-class TOCClassStruct : public TOCElementStruct {
+class TOCClassStruct final : public TOCElementStruct {
  public:
   TOCClassStruct() = default;
   explicit TOCClassStruct(TOCElementStruct* AOwner) : TOCElementStruct(AOwner) {}

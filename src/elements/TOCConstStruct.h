@@ -9,7 +9,7 @@
 
 namespace korvane {
 
-class TOCConstStruct : public TOCCodeLineElementStruct {
+class TOCConstStruct final : public TOCCodeLineElementStruct {
  public:
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 

@@ -7,7 +7,7 @@
 
 namespace korvane {
 
-class TOCImportHeaderStruct : public TOCCodeLineElementStruct {
+class TOCImportHeaderStruct final : public TOCCodeLineElementStruct {
  public:
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 

@@ -9,7 +9,7 @@
 
 namespace korvane {
 
-class TOCProcedureStruct : public TOCCodeLineElementStruct {
+class TOCProcedureStruct final : public TOCCodeLineElementStruct {
  public:
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 

@@ -9,7 +9,7 @@
 
 namespace korvane {
 
-class TOCPropertyStruct : public TOCCodeLineElementStruct {
+class TOCPropertyStruct final : public TOCCodeLineElementStruct {
  public:
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 

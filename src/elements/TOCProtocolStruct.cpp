@@ -1,5 +1,6 @@
 #include "elements/TOCProtocolStruct.h"
 
+#include "elements/ElementKind.h"
 #include "elements/MemberWalk.h"
 #include "elements/TOCProcedureStruct.h"
 #include "elements/TOCPropertyStruct.h"
@@ -53,9 +54,9 @@ LineList& TOCProtocolStruct::GenerateODCodeLines() {
   ODCodeLines.Add("");
 
   for (const auto& member : OCCodeLineElementStructList) {
-    if (auto* method = dynamic_cast<TOCProcedureStruct*>(member.get())) {
+    if (auto* method = As<TOCProcedureStruct>(*member)) {
       ODCodeLines.Add(method->GetDeclareEventDataType());
-    } else if (auto* property = dynamic_cast<TOCPropertyStruct*>(member.get())) {
+    } else if (auto* property = As<TOCPropertyStruct>(*member)) {
       ODCodeLines.Add(property->GetDeclareEventDataType_Get());
       ODCodeLines.Add(property->GetDeclareEventDataType_Set());
     }
@@ -68,9 +69,9 @@ LineList& TOCProtocolStruct::GenerateODCodeLines() {
   ODCodeLines.Add("\tdestructor Destroy;override;");
   ODCodeLines.Add("public");
   for (const auto& member : OCCodeLineElementStructList) {
-    if (auto* method = dynamic_cast<TOCProcedureStruct*>(member.get())) {
+    if (auto* method = As<TOCProcedureStruct>(*member)) {
       ODCodeLines.Add("\t" + method->GetDeclareEventMember());
-    } else if (auto* property = dynamic_cast<TOCPropertyStruct*>(member.get())) {
+    } else if (auto* property = As<TOCPropertyStruct>(*member)) {
       ODCodeLines.Add("\t" + property->GetDeclareEventMember_Get());
       ODCodeLines.Add("\t" + property->GetDeclareEventMember_Set());
     }
@@ -99,11 +100,11 @@ LineList& TOCProtocolStruct::GetImple() {
   Imple.Add("end;");
   Imple.Add("");
   for (const auto& member : OCCodeLineElementStructList) {
-    if (auto* method = dynamic_cast<TOCProcedureStruct*>(member.get())) {
+    if (auto* method = As<TOCProcedureStruct>(*member)) {
       method->OwnerName = name;
       Imple.AddStrings(method->GetImple());
       Imple.Add("");
-    } else if (auto* property = dynamic_cast<TOCPropertyStruct*>(member.get())) {
+    } else if (auto* property = As<TOCPropertyStruct>(*member)) {
       property->OwnerName = name;
       Imple.AddStrings(property->GetImple());
       Imple.Add("");

@@ -8,7 +8,7 @@
 
 namespace korvane {
 
-class TOCProtocolStruct : public TOCElementStruct {
+class TOCProtocolStruct final : public TOCElementStruct {
  public:
   TOCProtocolStruct() = default;
   explicit TOCProtocolStruct(TOCElementStruct* AOwner) : TOCElementStruct(AOwner) {}

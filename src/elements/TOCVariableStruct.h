@@ -9,7 +9,7 @@
 
 namespace korvane {
 
-class TOCVariableStruct : public TOCCodeLineElementStruct {
+class TOCVariableStruct final : public TOCCodeLineElementStruct {
  public:
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "elements/ElementKind.h"
 #include "elements/TCProcedureStruct.h"
 #include "elements/TOCClassStruct.h"
 #include "elements/TOCConstStruct.h"
@@ -29,7 +30,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kFixedUse
 }};
 
 bool IsImport(const TOCElementStruct& AElement) {
-  return dynamic_cast<const TOCImportHeaderStruct*>(&AElement) != nullptr;
+  return As<TOCImportHeaderStruct>(AElement) != nullptr;
 }
 
 void AddAll(LineList& ALines, std::initializer_list<std::string_view> ATexts) {
@@ -58,8 +59,8 @@ class UnitBuilder::Recording {
  private:
   void Swap() {
     TConversionState& state = ConversionState();
-    std::swap(state.ParsedPointerDataTypes, names_.pointers);
-    std::swap(state.ParsedAllDataTypes, names_.all);
+    state.ParsedPointerDataTypes.Swap(names_.pointers);
+    state.ParsedAllDataTypes.Swap(names_.all);
   }
   TypeNames& names_;
 };
@@ -115,18 +116,18 @@ void UnitBuilder::AddMain(TOCElementStruct& AElement) {
     for (const auto& line : AElement.PreDatatypeDeclareStringList) types.Add(tab, line);
     for (const auto& line : AElement.GenerateODCodeLines()) types.Add(tab, line);
   }
-  if (const auto* function = dynamic_cast<const TCProcedureStruct*>(&AElement)) {
+  if (const auto* function = As<TCProcedureStruct>(AElement)) {
     const Recording recording(typeNames_[kFunctions]);
     parts_[kFunctions].Add(function->GetImple());
-  } else if (const auto* objectiveCClass = dynamic_cast<const TOCClassStruct*>(&AElement)) {
+  } else if (const auto* objectiveCClass = As<TOCClassStruct>(AElement)) {
     const Recording recording(typeNames_[kClasses]);
     parts_[kClasses].Add(objectiveCClass->GetImple());
-  } else if (const auto* constant = dynamic_cast<const TOCConstStruct*>(&AElement)) {
+  } else if (const auto* constant = As<TOCConstStruct>(AElement)) {
     if (constant->ConstType == "extern") {
       const Recording recording(typeNames_[kConstants]);
       parts_[kConstants].Add(constant->GetImple(staticLibName_));
     }
-  } else if (auto* protocol = dynamic_cast<TOCProtocolStruct*>(&AElement)) {
+  } else if (auto* protocol = As<TOCProtocolStruct>(AElement)) {
     const Recording recording(typeNames_[kProtocols]);
     for (const auto& line : protocol->GetImple()) parts_[kProtocols].Add(line);
   }

@@ -122,10 +122,39 @@ int LineList::IndexOf(std::string_view line) const {
   return found == index_->firstIndex.end() ? -1 : found->second;
 }
 
+namespace {
+
+// Eight bytes with their ASCII capitals lowered, every other byte unchanged
+// (as AsciiLower does it byte by byte). No byte's sum carries into the next.
+std::uint64_t AsciiLower8(std::uint64_t AWord) {
+  constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
+  const std::uint64_t low7 = AWord & (0x7F * kEachByte);
+  const std::uint64_t atLeastA = low7 + (0x80 - 'A') * kEachByte;  // top bit: >= 'A'
+  const std::uint64_t aboveZ = low7 + (0x7F - 'Z') * kEachByte;    // top bit: > 'Z'
+  const std::uint64_t capital = atLeastA & ~aboveZ & ~AWord & (0x80 * kEachByte);
+  return AWord | (capital >> 2);
+}
+
+}  // namespace
+
 std::size_t LineList::CaseBlindHash::operator()(std::string_view AText) const {
-  // FNV-1a over the ASCII-lowered bytes.
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : AText) hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211ull;
+  // Eight lowered bytes at a time: every lookup hashes its whole key, and
+  // the lists searched most (types, keywords) are searched once per name.
+  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+  std::uint64_t hash = AText.size() * kMultiplier;
+  std::size_t at = 0;
+  for (; at + 8 <= AText.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, AText.data() + at, 8);
+    hash = (hash ^ AsciiLower8(word)) * kMultiplier;
+    hash ^= hash >> 32;
+  }
+  if (at < AText.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, AText.data() + at, AText.size() - at);
+    hash = (hash ^ AsciiLower8(word)) * kMultiplier;
+  }
+  hash ^= hash >> 29;
   return static_cast<std::size_t>(hash);
 }
 

@@ -51,6 +51,11 @@ class LineList {
   LineList& operator=(const LineList& other);
   LineList(LineList&&) noexcept = default;
   LineList& operator=(LineList&& other) noexcept;
+  // Exchanges the lines, index included; each list keeps its behaviour.
+  void Swap(LineList& other) noexcept {
+    lines_.swap(other.lines_);
+    index_.swap(other.index_);
+  }
 
   int Count() const { return static_cast<int>(lines_.size()); }
   bool Empty() const { return lines_.empty(); }

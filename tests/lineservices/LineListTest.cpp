@@ -82,6 +82,22 @@ TEST(LineList, IndexOfFoldsOnlyAsciiLettersInLongAndShortLines) {
   EXPECT_EQ(list.IndexOf("a{b"), -1);
 }
 
+TEST(LineList, IndexOfFindsEveryCaseOfEveryLengthAndPosition) {
+  // Keys of each length up to a few words, letters at every byte position,
+  // mixed with the characters beside the letters and non-ASCII bytes.
+  const std::string lower = "abc@xyz[`{\xC1\xE1mnopqrstuvwxyz0123456789_abcdefghij";
+  std::string upper = lower;
+  for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  for (std::size_t length = 1; length <= lower.size(); ++length) {
+    LineList list{"other", upper.substr(0, length)};
+    EXPECT_EQ(list.IndexOf(lower.substr(0, length)), 1) << length;
+    EXPECT_EQ(list.IndexOf(upper.substr(0, length)), 1) << length;
+    std::string changed = lower.substr(0, length);
+    changed.back() = changed.back() == '\xC1' ? '\xE1' : '~';
+    EXPECT_EQ(list.IndexOf(changed), -1) << length;
+  }
+}
+
 TEST(LineList, AddStringsMovingEmptiesTheOtherList) {
   LineList target;
   LineList first{"a", "B"};
