@@ -16,36 +16,57 @@ void TOCElementStruct::Clear() {
 
 void TOCElementStruct::ParseOCCodeLine(const std::string& /*ACodeLine*/) {}
 
-void TOCElementStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
+namespace {
+
+// True when the line may hold one of the macros a block parse cuts: each of
+// them begins with "API_" or "NS_". Most lines have neither, and one scan for
+// "_" settles that.
+bool MayHoldCutMacro(std::string_view ALine) {
+  for (std::size_t at = ALine.find('_'); at != std::string_view::npos; at = ALine.find('_', at + 1)) {
+    if (at >= 3 && ALine.substr(at - 3, 3) == "API") return true;
+    if (at >= 2 && ALine.substr(at - 2, 2) == "NS") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CutAvailabilityMacros(const std::string& ALine, std::string& ACut, std::string& ANote) {
   static constexpr std::array<std::string_view, 3> kCutMacros = {
       "API_AVAILABLE", "API_UNAVAILABLE", "NS_SWIFT_NAME"};
 
+  ANote.clear();
+  if (!MayHoldCutMacro(ALine)) return false;
+  const std::string* current = &ALine;
+  for (const auto macro : kCutMacros) {
+    const int start = Pos(macro, *current);
+    if (start == 0) continue;
+    const int end = GetOuterestEndSign(*current, start);
+    if (end == -1) continue;
+    ANote.append("//").append(CopyView(*current, start, end - start + 1));
+    std::string cut;
+    cut.reserve(current->size());
+    cut.append(CopyView(*current, 1, start - 1)).append(CopyView(*current, end + 1));
+    ACut = std::move(cut);
+    current = &ACut;
+  }
+  if (Contains(*current, "NS_UNAVAILABLE")) {
+    ACut = AnsiReplaceStr(*current, "NS_UNAVAILABLE", "{NS_UNAVAILABLE}");
+    current = &ACut;
+  }
+  return current != &ALine;
+}
+
+void TOCElementStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   Clear();
   ObjectiveCCodeLines.Assign(AObjectiveCCodeLines);
   const int count = AObjectiveCCodeLines.Count();
+  if (NoteLines.Empty()) NoteLines.Reserve(static_cast<std::size_t>(count));
+  std::string cut;
   for (int i = 0; i < count; ++i) {
     // Most lines hold none of the macros: they are only read, not copied.
-    const std::string& original = AObjectiveCCodeLines[i];
     std::string note;
-    std::string line;
-    const std::string* current = &original;
-    for (const auto macro : kCutMacros) {
-      const int start = Pos(macro, *current);
-      if (start == 0) continue;
-      const int end = GetOuterestEndSign(*current, start);
-      if (end == -1) continue;
-      note.append("//").append(CopyView(*current, start, end - start + 1));
-      std::string cut;
-      cut.reserve(current->size());
-      cut.append(CopyView(*current, 1, start - 1)).append(CopyView(*current, end + 1));
-      line = std::move(cut);
-      current = &line;
-    }
-    if (Contains(*current, "NS_UNAVAILABLE")) {
-      line = AnsiReplaceStr(*current, "NS_UNAVAILABLE", "{NS_UNAVAILABLE}");
-      current = &line;
-    }
-    if (current != &original) AObjectiveCCodeLines.Set(i, std::move(line));
+    if (CutAvailabilityMacros(AObjectiveCCodeLines[i], cut, note)) AObjectiveCCodeLines.Set(i, std::move(cut));
     NoteLines.Add(std::move(note));
   }
 }

@@ -63,6 +63,11 @@ class TOCCodeLineElementStruct : public TOCElementStruct {
   std::string ODCodeLine;
 };
 
+// Cuts the availability macros out of a block line, and marks NS_UNAVAILABLE,
+// as a block parse does. Returns true and the changed line in ACut when the
+// line changes; ANote receives the cut macros, each after "//".
+bool CutAvailabilityMacros(const std::string& ALine, std::string& ACut, std::string& ANote);
+
 // The echo of one header line: "//" after its leading spaces.
 std::string AddComment(const std::string& AStr);
 

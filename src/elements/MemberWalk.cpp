@@ -1,5 +1,7 @@
 #include "elements/MemberWalk.h"
 
+#include <string_view>
+
 #include "elements/TOCNoneStruct.h"
 #include "elements/TOCNoteStruct.h"
 #include "elements/TOCPropertyStruct.h"
@@ -52,18 +54,33 @@ std::unique_ptr<TOCElementStruct> GatherBlockComment(const LineList& ALines, int
   return note;
 }
 
+namespace {
+
+// Whether the first line of a method must be parsed on its own. Without ";"
+// it cannot end the declaration, and without "^" it declares no block type
+// ahead of the method: its parse would only set the method's own fields, which
+// the parse of the whole declaration sets again.
+bool FirstLineNeedsParse(std::string_view ALine) {
+  return ALine.find_first_of(";^") != std::string_view::npos;
+}
+
+}  // namespace
+
 void ParseMethodLines(const LineList& ALines, int& AIndex, TOCProcedureStruct& AMethod) {
-  AMethod.ParseOCCodeLine(ALines[AIndex]);
-  if (AMethod.ProcedureHasEnd) return;
+  const std::string& first = ALines[AIndex];
+  if (FirstLineNeedsParse(first)) {
+    AMethod.ParseOCCodeLine(first);
+    if (AMethod.ProcedureHasEnd) return;
+  }
   LineList method;
-  method.Add(ALines[AIndex]);
+  method.Add(first);
   do {
     ++AIndex;
     const std::string& line = ALines[AIndex];
     method.Add(line);
     if (Contains(line, ";")) break;
   } while (AIndex < ALines.Count());
-  AMethod.ParseObjectiveCCodeLines(method);
+  AMethod.ParseObjectiveCCodeLines(std::move(method));
 }
 
 void AddMember(const LineList& ALines, int& AIndex, TOCCodeLineBeginType AKind,

@@ -191,6 +191,21 @@ void TOCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines
   ParseOCCodeLine(JoinCodeParts(AObjectiveCCodeLines));
 }
 
+void TOCProcedureStruct::ParseObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) {
+  Clear();
+  ObjectiveCCodeLines = std::move(AObjectiveCCodeLines);
+  if (NoteLines.Empty()) NoteLines.Reserve(static_cast<std::size_t>(ObjectiveCCodeLines.Count()));
+  std::string joined;
+  std::string cut;
+  for (const auto& line : ObjectiveCCodeLines) {
+    std::string note;
+    const bool changed = CutAvailabilityMacros(line, cut, note);
+    joined.append(" ").append(RemoveNoteOnlyView(changed ? cut : line));
+    NoteLines.Add(std::move(note));
+  }
+  ParseOCCodeLine(joined);
+}
+
 std::string TOCProcedureStruct::InstancetypeName(const std::string& AType) const {
   return Owner ? Owner->InstancetypeName(AType) : AType;
 }
@@ -215,7 +230,13 @@ std::string TOCProcedureStruct::GetMethodDataType() const {
 }
 
 std::string TOCProcedureStruct::GetDeclareParamsStr() const {
-  std::string params = "(";
+  // Room for the names and a usual type each: most lists fit at once.
+  constexpr std::size_t kTypeRoom = 24;
+  std::size_t size = 2 + FirstParamName.size() + kTypeRoom;
+  for (const auto& name : OtherParamNames) size += name.size() + kTypeRoom;
+  std::string params;
+  params.reserve(size);
+  params += "(";
   if (!FirstParamDataType.empty()) {
     params.append(FixDelphiKeywordName(FirstParamName)).append(":");
     params.append(ConvertOCTypeToODType(FirstParamDataType, nullptr));
@@ -270,18 +291,20 @@ LineList& TOCProcedureStruct::GenerateODCodeLines() {
   if (ODCodeLine.empty() && !ProcedureName.empty()) {
     ODCodeLines.Clear();
     CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+    const std::string name = GetProcedureName();
+    const bool nameIsKeyword = ConversionState().DelphiKeywords.IndexOf(name) >= 0;
     if (!OtherProcedureNames.Empty()) {
       std::string selector = "[MethodName('" + ProcedureName + ":";
       for (const auto& part : OtherProcedureNames) selector.append(part).append(":");
       selector += "')]";
       ODCodeLines.Add(std::move(selector));
-    } else if (ConversionState().DelphiKeywords.IndexOf(ProcedureName) >= 0) {
+    } else if (nameIsKeyword) {
       ODCodeLines.Add(Concat("[MethodName('", ProcedureName, ":')]"));
     }
     // The result type is translated before the parameters (see GetImple).
     const std::string dataType = GetMethodDataType();
     const std::string params = FirstParamDataType.empty() ? std::string() : GetDeclareParamsStr();
-    ODCodeLines.Add(Concat(GetMethodType(), FixDelphiKeywordName(GetProcedureName()), params, dataType, "cdecl;"));
+    ODCodeLines.Add(Concat(GetMethodType(), nameIsKeyword ? "_" : "", name, params, dataType, "cdecl;"));
     ODCodeLine = ODCodeLines.CommaText();
   }
   ODCodeLines.Add("");

@@ -17,6 +17,9 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   void ParseOCCodeLine(const std::string& ACodeLine) override;
   // A method spread over several lines: parsed as the joined code of its lines.
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
+  // The same for lines the caller has no further use for: they move into
+  // ObjectiveCCodeLines instead of being copied.
+  void ParseObjectiveCCodeLines(LineList&& AObjectiveCCodeLines);
   // Echo, optional [MethodName] attribute and the declaration, built once;
   // every call adds one more empty line at the end.
   LineList& GenerateODCodeLines() override;

@@ -167,9 +167,11 @@ LineList& TOCPropertyStruct::GenerateODCodeLines() {
   CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
   const std::string type = PascalType();
 
-  const std::string getter = GetterFunctionName.empty() ? PropertyName : GetterFunctionName;
-  if (IsDelphiKeyword(getter)) ODCodeLines.Add(Concat("[MethodName('", getter, ":')]"));
-  ODCodeLines.Add(Concat("function ", FixDelphiKeywordName(getter), ":", type, ";cdecl;", Note));
+  const std::string& getter = GetterFunctionName.empty() ? PropertyName : GetterFunctionName;
+  // One lookup serves both the selector mark and the renamed method.
+  const bool getterIsKeyword = IsDelphiKeyword(getter);
+  if (getterIsKeyword) ODCodeLines.Add(Concat("[MethodName('", getter, ":')]"));
+  ODCodeLines.Add(Concat("function ", getterIsKeyword ? "_" : "", getter, ":", type, ";cdecl;", Note));
 
   const std::string setter = SetterFunctionName.empty() ? "set" + UpperFirst(PropertyName) : SetterFunctionName;
   if (IsDelphiKeyword(setter)) ODCodeLines.Add(Concat("[MethodName('", setter, ":')]"));

@@ -159,7 +159,8 @@ std::size_t LineList::CaseBlindHash::operator()(std::string_view AText) const {
 }
 
 bool LineList::CaseBlindEqual::operator()(std::string_view A, std::string_view B) const {
-  return SameText(A, B);
+  // A key found is nearly always the very text stored: memcmp settles that.
+  return A == B || SameText(A, B);
 }
 
 namespace {

@@ -69,6 +69,8 @@ class LineList {
   std::string Take(int index);
 
   void Add(std::string line);
+  // Makes room for `count` lines in all.
+  void Reserve(std::size_t count) { lines_.reserve(count); }
   // Inserts before `index` (0..Count); outside that range raises EListError.
   void Insert(int index, std::string line);
   void AddStrings(const LineList& other);

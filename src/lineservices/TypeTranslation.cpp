@@ -101,10 +101,13 @@ std::string ConvertOCTypeToODType(const std::string& AOCDataType, const TOCEleme
   std::string unmarked;
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kNullability = {{
       {"_Nonnull", "{_Nonnull}"}, {"_Nullable", "{_Nullable}"}, {"nullable", "{nullable}"}}};
-  for (const auto& [marker, braced] : kNullability) {
-    if (Contains(type, marker)) {
-      unmarked = std::string(braced) + AnsiReplaceStr(type, marker, "");
-      type = unmarked;
+  // Every marker holds "ull": most types are passed over with one search.
+  if (Contains(type, "ull")) {
+    for (const auto& [marker, braced] : kNullability) {
+      if (Contains(type, marker)) {
+        unmarked = std::string(braced) + AnsiReplaceStr(type, marker, "");
+        type = unmarked;
+      }
     }
   }
   type = TrimView(type);
@@ -156,7 +159,15 @@ std::string ConvertOCTypeToODType(const std::string& AOCDataType, const TOCEleme
   }
 
   if (Contains(r, "<") && Contains(r, ">")) {
-    r = AnsiReplaceStr(AnsiReplaceStr(r, "<", "{<"), ">", ">}");
+    // "<" becomes "{<" and ">" becomes ">}", in one pass.
+    std::string braced;
+    braced.reserve(r.size() + 4);
+    for (const char c : r) {
+      if (c == '<') braced += '{';
+      braced += c;
+      if (c == '>') braced += '}';
+    }
+    r = std::move(braced);
   }
   return r;
 }

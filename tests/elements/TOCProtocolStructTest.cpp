@@ -124,6 +124,41 @@ TEST_F(ProtocolTest, MembersHaveNoOwner) {
   EXPECT_EQ(element.OCCodeLineElementStructList[1]->PreDatatypeDeclareStringList.Count(), 1);
 }
 
+TEST_F(ProtocolTest, MethodOverSeveralLines) {
+  TOCProtocolStruct element;
+  LineList block = LineList::InputLines(
+      {"@protocol P",
+       "- (void)load:(void (^)(BOOL ok))first",  // a block on the first line
+       "        then:(id)next;",
+       "- (id)find:(NSString *)key // lookup",
+       "       in:(id)scope NS_SWIFT_NAME(find(_:in:))",
+       "    NS_UNAVAILABLE;",
+       "@end"});
+  element.ParseObjectiveCCodeLines(block);
+  ASSERT_EQ(element.OCCodeLineElementStructList.size(), 2u);
+
+  // The first line is also read on its own: its block type is declared once
+  // for it and once for the whole declaration.
+  const auto& load = dynamic_cast<TOCProcedureStruct&>(*element.OCCodeLineElementStructList[0]);
+  EXPECT_EQ(load.PreDatatypeDeclareStringList.Count(), 2);
+  EXPECT_EQ(load.PreDatatypeDeclareStringList[0], load.PreDatatypeDeclareStringList[1]);
+  EXPECT_EQ(load.GetProcedureName(), "loadthen");
+  EXPECT_EQ(load.ObjectiveCCodeLines.Count(), 3);
+  EXPECT_EQ(load.NoteLines.Lines(), (Lines{"", ""}));
+
+  // The method sees the lines as the protocol's block parse left them, and
+  // marks NS_UNAVAILABLE once more in the joined line.
+  const auto& find = dynamic_cast<TOCProcedureStruct&>(*element.OCCodeLineElementStructList[1]);
+  const std::string joined = " - (id)find:(NSString *)key         in:(id)scope      {{NS_UNAVAILABLE}};";
+  EXPECT_EQ(find.ObjectiveCCodeLines.Lines(),
+            (Lines{"- (id)find:(NSString *)key // lookup", "       in:(id)scope ", "    {NS_UNAVAILABLE};", joined}));
+  EXPECT_EQ(find.NoteLines.Lines(), (Lines{"", "", ""}));
+  EXPECT_EQ(find.OCCodeLine, joined);
+  EXPECT_EQ(find.GetProcedureName(), "findin");
+  EXPECT_EQ(find.OtherParamNames.Lines(), Lines{"scope"});
+  EXPECT_TRUE(find.PreDatatypeDeclareStringList.Empty());
+}
+
 TEST_F(ProtocolTest, BlockGatheredByTheEngineRaisesPastItsEnd) {
   TOCProtocolStruct element;
   LineList block{"@protocol P", "- (void)go", "@end"};
