@@ -61,7 +61,9 @@ namespace {
 // ahead of the method: its parse would only set the method's own fields, which
 // the parse of the whole declaration sets again.
 bool FirstLineNeedsParse(std::string_view ALine) {
-  return ALine.find_first_of(";^") != std::string_view::npos;
+  // Two searches for one byte each: find_first_of would search the set of two
+  // once per byte of the line.
+  return ALine.find(';') != std::string_view::npos || ALine.find('^') != std::string_view::npos;
 }
 
 }  // namespace

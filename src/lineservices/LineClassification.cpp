@@ -10,13 +10,22 @@ namespace korvane {
 namespace {
 
 // Byte offset where the comment part of a line begins; npos without one.
+// The first "//" wins over an earlier "/*"; one pass over the slashes finds
+// both, and any "*/".
 std::size_t NoteStart(std::string_view ACodeLine) {
-  std::size_t start = ACodeLine.find("//");
-  if (start == std::string_view::npos) start = ACodeLine.find("/*");
-  if (start != std::string_view::npos) return start;
+  constexpr auto npos = std::string_view::npos;
+  std::size_t blockStart = npos;
+  bool closesBlock = false;
+  for (std::size_t at = ACodeLine.find('/'); at != npos; at = ACodeLine.find('/', at + 1)) {
+    const char next = at + 1 < ACodeLine.size() ? ACodeLine[at + 1] : '\0';
+    if (next == '/') return at;
+    if (next == '*' && blockStart == npos) blockStart = at;
+    if (at > 0 && ACodeLine[at - 1] == '*') closesBlock = true;
+  }
+  if (blockStart != npos) return blockStart;
   // A line inside or closing a "/*" comment is all comment.
-  if (Contains(ACodeLine, "*/") || StartsWith(TrimView(ACodeLine), "*")) return 0;
-  return std::string_view::npos;
+  if (closesBlock || StartsWith(TrimView(ACodeLine), "*")) return 0;
+  return npos;
 }
 
 }  // namespace

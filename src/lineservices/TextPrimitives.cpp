@@ -12,31 +12,8 @@ bool IsContinuationByte(char c) {
 
 }  // namespace
 
-int Pos(std::string_view sub, std::string_view s, int offset) {
-  if (offset < 1) offset = 1;
-  if (sub.empty() || static_cast<std::size_t>(offset) > s.size()) return 0;
-  const auto found = s.find(sub, static_cast<std::size_t>(offset - 1));
-  return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
-}
-
-std::string_view CopyView(std::string_view s, int index, int count) {
-  if (index < 1) index = 1;
-  if (count <= 0 || static_cast<std::size_t>(index) > s.size()) return {};
-  const std::size_t start = static_cast<std::size_t>(index - 1);
-  const std::size_t available = s.size() - start;
-  return s.substr(start, std::min(available, static_cast<std::size_t>(count)));
-}
-
 std::string Copy(std::string_view s, int index, int count) {
   return std::string(CopyView(s, index, count));
-}
-
-std::string_view TrimView(std::string_view s) {
-  std::size_t first = 0;
-  std::size_t last = s.size();
-  while (first < last && static_cast<unsigned char>(s[first]) <= ' ') ++first;
-  while (last > first && static_cast<unsigned char>(s[last - 1]) <= ' ') --last;
-  return s.substr(first, last - first);
 }
 
 std::string Trim(std::string_view s) { return std::string(TrimView(s)); }

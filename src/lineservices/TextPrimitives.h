@@ -6,6 +6,7 @@
 // text at a count of characters use the UTF-8 aware helpers at the end.
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <string_view>
@@ -15,18 +16,39 @@ namespace korvane {
 // A count that reaches to the end of the text.
 inline constexpr int Rest = INT_MAX;
 
+// Pos, CopyView and TrimView are inline: the parsers call them several times
+// per line, mostly with literals, and a one-byte literal then becomes a
+// single byte search.
+
 // 1-based position of the first `sub` in `s` at or after `offset`, or 0.
-int Pos(std::string_view sub, std::string_view s, int offset = 1);
+inline int Pos(std::string_view sub, std::string_view s, int offset = 1) {
+  if (offset < 1) offset = 1;
+  if (sub.empty() || static_cast<std::size_t>(offset) > s.size()) return 0;
+  const auto from = static_cast<std::size_t>(offset - 1);
+  const auto found = sub.size() == 1 ? s.find(sub[0], from) : s.find(sub, from);
+  return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
+}
 
 // At most `count` bytes from 1-based `index`, clamped to the end of `s`.
 std::string Copy(std::string_view s, int index, int count = Rest);
 // The same as a view into `s`.
-std::string_view CopyView(std::string_view s, int index, int count = Rest);
+inline std::string_view CopyView(std::string_view s, int index, int count = Rest) {
+  if (index < 1) index = 1;
+  if (count <= 0 || static_cast<std::size_t>(index) > s.size()) return {};
+  const auto start = static_cast<std::size_t>(index - 1);
+  return s.substr(start, std::min(s.size() - start, static_cast<std::size_t>(count)));
+}
 
 // Removes leading and trailing characters whose code is at most a space.
 std::string Trim(std::string_view s);
 // The same as a view into `s`.
-std::string_view TrimView(std::string_view s);
+inline std::string_view TrimView(std::string_view s) {
+  std::size_t first = 0;
+  std::size_t last = s.size();
+  while (first < last && static_cast<unsigned char>(s[first]) <= ' ') ++first;
+  while (last > first && static_cast<unsigned char>(s[last - 1]) <= ' ') --last;
+  return s.substr(first, last - first);
+}
 
 // The texts joined in one allocation. Like any function call, the arguments
 // are evaluated in no fixed order: pass at most one that changes state.
