@@ -16,10 +16,10 @@ constexpr std::size_t kLargestBlockSize = 64 * 1024;
 
 }  // namespace
 
-std::string& PackedLines::BlockWithRoomFor(std::size_t size) {
-  if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < size) {
-    const std::size_t grown = std::clamp(bytes_ / 16, kFirstBlockSize, kLargestBlockSize);
-    blocks_.emplace_back().reserve(std::max(grown, size));
+PackedLines::Block& PackedLines::BlockWithRoomFor(std::size_t size) {
+  if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < size) {
+    const std::size_t capacity = std::max(std::clamp(bytes_ / 16, kFirstBlockSize, kLargestBlockSize), size);
+    blocks_.push_back({std::make_unique_for_overwrite<char[]>(capacity), 0, capacity});
   }
   return blocks_.back();
 }
@@ -27,10 +27,12 @@ std::string& PackedLines::BlockWithRoomFor(std::size_t size) {
 void PackedLines::Add(std::string_view first, std::string_view second) {
   const std::size_t length = first.size() + second.size();
   if (length > UINT32_MAX) throw std::length_error("line too long");
-  std::string& block = BlockWithRoomFor(length + kLineEnd.size());
-  block.append(first);
-  block.append(second);
-  block.append(kLineEnd);
+  Block& block = BlockWithRoomFor(length + kLineEnd.size());
+  char* end = block.data.get() + block.size;
+  for (const std::string_view part : {first, second, kLineEnd}) {
+    if (!part.empty()) end = std::copy(part.begin(), part.end(), end);
+  }
+  block.size = static_cast<std::size_t>(end - block.data.get());
   bytes_ += length + kLineEnd.size();
   lengths_.push_back(static_cast<std::uint32_t>(length));
 }
@@ -52,7 +54,7 @@ void PackedLines::Append(PackedLines&& other) {
 std::string PackedLines::Text() const {
   std::string text;
   text.reserve(bytes_);
-  for (const auto& block : blocks_) text += block;
+  for (const auto& block : blocks_) text += block.Text();
   return text;
 }
 

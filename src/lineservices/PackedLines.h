@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,11 +38,11 @@ class PackedLines {
     std::size_t offset = 0;
     for (const std::uint32_t length : lengths_) {
       // A line never spans two blocks.
-      if (offset == blocks_[block].size()) {
+      if (offset == blocks_[block].size) {
         ++block;
         offset = 0;
       }
-      visit(std::string_view(blocks_[block].data() + offset, length));
+      visit(std::string_view(blocks_[block].data.get() + offset, length));
       offset += length + kLineEnd.size();
     }
   }
@@ -51,15 +52,23 @@ class PackedLines {
   // Calls `write` with the pieces of Text() in order.
   template <typename Write>
   void ForEachPieceOfText(Write&& write) const {
-    for (const auto& block : blocks_) write(std::string_view(block));
+    for (const auto& block : blocks_) write(block.Text());
   }
 
  private:
   static constexpr std::string_view kLineEnd = "\r\n";
 
-  std::string& BlockWithRoomFor(std::size_t size);
+  // Written once, front to back, with no need to be cleared first.
+  struct Block {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+    std::string_view Text() const { return {data.get(), size}; }
+  };
 
-  std::vector<std::string> blocks_;
+  Block& BlockWithRoomFor(std::size_t size);
+
+  std::vector<Block> blocks_;
   // A deque grows without copying what it holds, so a long list never needs
   // its lengths twice over.
   std::deque<std::uint32_t> lengths_;
