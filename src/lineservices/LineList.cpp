@@ -59,12 +59,6 @@ std::string LineList::Take(int index) {
   return std::move(lines_[static_cast<std::size_t>(index)]);
 }
 
-void LineList::Add(std::string line) {
-  // Most lists hold a few lines: start with room for them, not with one.
-  if (lines_.capacity() == 0) lines_.reserve(4);
-  lines_.push_back(std::move(line));
-}
-
 void LineList::Insert(int index, std::string line) {
   if (index < 0 || index > Count()) throw EListError(index);
   lines_.insert(lines_.begin() + index, std::move(line));
