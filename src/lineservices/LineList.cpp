@@ -59,12 +59,6 @@ std::string LineList::Take(int index) {
   return std::move(lines_[static_cast<std::size_t>(index)]);
 }
 
-void LineList::Add(std::string line) {
-  // Most lists hold a few lines: start with room for them, not with one.
-  if (lines_.capacity() == 0) lines_.reserve(4);
-  lines_.push_back(std::move(line));
-}
-
 void LineList::Insert(int index, std::string line) {
   if (index < 0 || index > Count()) throw EListError(index);
   lines_.insert(lines_.begin() + index, std::move(line));
@@ -216,21 +210,25 @@ void LineList::SetCommaText(std::string_view text) {
     std::string item;
     if (text[i] == '"') {
       // Quoted item: runs to the closing quote (or the end); "" is one quote.
+      // Copied in runs up to each quote.
       ++i;
       while (i < n) {
-        if (text[i] == '"') {
+        const std::size_t quote = std::min(text.find('"', i), n);
+        item.append(text, i, quote - i);
+        i = quote;
+        if (i == n) break;
+        ++i;
+        if (i < n && text[i] == '"') {
+          item += '"';
           ++i;
-          if (i < n && text[i] == '"') {
-            item += '"';
-            ++i;
-            continue;
-          }
-          break;
+          continue;
         }
-        item += text[i++];
+        break;
       }
     } else {
-      while (i < n && !IsItemBreak(text[i])) item += text[i++];
+      const std::size_t start = i;
+      while (i < n && !IsItemBreak(text[i])) ++i;
+      item.assign(text, start, i - start);
     }
     Add(std::move(item));
     while (i < n && IsBlank(text[i])) ++i;

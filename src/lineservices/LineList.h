@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace korvane {
@@ -68,7 +69,12 @@ class LineList {
   // raises EListError.
   std::string Take(int index);
 
-  void Add(std::string line);
+  // Inline: every generated and parsed line passes through here.
+  void Add(std::string line) {
+    // Most lists hold a few lines: start with room for them, not with one.
+    if (lines_.capacity() == 0) lines_.reserve(4);
+    lines_.push_back(std::move(line));
+  }
   // Makes room for `count` lines in all.
   void Reserve(std::size_t count) { lines_.reserve(count); }
   // Inserts before `index` (0..Count); outside that range raises EListError.
