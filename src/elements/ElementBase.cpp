@@ -71,6 +71,18 @@ void TOCElementStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) 
   }
 }
 
+void TOCElementStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) {
+  Clear();
+  ObjectiveCCodeLines = std::move(AObjectiveCCodeLines);
+  if (NoteLines.Empty()) NoteLines.Reserve(static_cast<std::size_t>(ObjectiveCCodeLines.Count()));
+  std::string cut;
+  for (const auto& line : ObjectiveCCodeLines) {
+    std::string note;
+    CutAvailabilityMacros(line, cut, note);
+    NoteLines.Add(std::move(note));
+  }
+}
+
 LineList& TOCElementStruct::GenerateODCodeLines() { return ODCodeLines; }
 
 std::string AddComment(const std::string& AStr) {

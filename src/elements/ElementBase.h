@@ -29,6 +29,9 @@ class TOCElementStruct {
   // The block parse: clears, copies the block into ObjectiveCCodeLines and cuts
   // availability macros out of the caller's lines.
   virtual void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines);
+  // The base block parse for lines the caller gives up: they move into
+  // ObjectiveCCodeLines instead of being copied.
+  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines);
   virtual LineList& GenerateODCodeLines();
 
   // Appends the echo of ObjectiveCCodeLines as Pascal line comments.

@@ -34,11 +34,11 @@ std::unique_ptr<TOCElementStruct> LineMember(TOCCodeLineBeginType AKind, const s
 
 std::unique_ptr<TOCElementStruct> GatherBlockComment(const LineList& ALines, int& AIndex) {
   LineList comment;
-  const std::string first = AnsiReplaceStr(ALines[AIndex], "/*", "{");
+  std::string first = AnsiReplaceStr(ALines[AIndex], "/*", "{");
   if (Contains(first, "*/")) {
     comment.Add(AnsiReplaceStr(first, "*/", "}"));
   } else {
-    comment.Add(first);
+    comment.Add(std::move(first));
     do {
       ++AIndex;
       const std::string& line = ALines[AIndex];
@@ -50,7 +50,7 @@ std::unique_ptr<TOCElementStruct> GatherBlockComment(const LineList& ALines, int
     } while (AIndex < ALines.Count());
   }
   auto note = std::make_unique<TOCNoteStruct>();
-  note->ParseObjectiveCCodeLines(comment);
+  note->TakeObjectiveCCodeLines(std::move(comment));
   return note;
 }
 
