@@ -94,6 +94,10 @@ std::string AddComment(const std::string& AStr) {
   return comment;
 }
 
+void AddIndented(LineList& ATarget, const LineList& ALines) {
+  for (const auto& line : ALines) ATarget.Add("\t" + line);
+}
+
 void TOCElementStruct::CommentObjectiveCCodeLinesToODCodeLines(LineList& AODCodeLines) const {
   for (const auto& line : ObjectiveCCodeLines) AODCodeLines.Add(AddComment(line));
 }

@@ -74,6 +74,9 @@ bool CutAvailabilityMacros(const std::string& ALine, std::string& ACut, std::str
 // The echo of one header line: "//" after its leading spaces.
 std::string AddComment(const std::string& AStr);
 
+// Appends each line with a tab in front: a member's lines inside its block.
+void AddIndented(LineList& ATarget, const LineList& ALines);
+
 // The lines joined by "," with no quoting: a plain generated mark.
 std::string JoinedByComma(const LineList& ALines);
 

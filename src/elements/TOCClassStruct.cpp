@@ -11,14 +11,6 @@
 
 namespace korvane {
 
-namespace {
-
-void AddIndented(LineList& ATarget, const LineList& ALines) {
-  for (const auto& line : ALines) ATarget.Add("\t" + line);
-}
-
-}  // namespace
-
 void TOCClassStruct::Clear() {
   TOCElementStruct::Clear();
   OCClassNameStruct.Clear();

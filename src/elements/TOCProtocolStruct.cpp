@@ -8,14 +8,6 @@
 
 namespace korvane {
 
-namespace {
-
-void AddIndented(LineList& ATarget, const LineList& ALines) {
-  for (const auto& line : ALines) ATarget.Add("\t" + line);
-}
-
-}  // namespace
-
 void TOCProtocolStruct::Clear() {
   TOCElementStruct::Clear();
   OCProtocolNameStruct.Clear();
