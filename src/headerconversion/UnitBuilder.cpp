@@ -111,25 +111,24 @@ void UnitBuilder::AddImport(TOCElementStruct& AElement) {
 void UnitBuilder::AddMain(TOCElementStruct& AElement) {
   {
     const Recording recording(typeNames_[kTypes]);
-    PackedLines& types = parts_[kTypes];
     const std::string_view tab(&Const_Tab_Char, 1);
-    for (const auto& line : AElement.PreDatatypeDeclareStringList) types.Add(tab, line);
-    for (const auto& line : AElement.GenerateODCodeLines()) types.Add(tab, line);
+    for (const auto& line : AElement.PreDatatypeDeclareStringList) types_.Add(tab, line);
+    for (const auto& line : AElement.GenerateODCodeLines()) types_.Add(tab, line);
   }
   if (const auto* function = As<TCProcedureStruct>(AElement)) {
     const Recording recording(typeNames_[kFunctions]);
-    parts_[kFunctions].Add(function->GetImple());
+    functions_.Add(function->GetImple());
   } else if (const auto* objectiveCClass = As<TOCClassStruct>(AElement)) {
     const Recording recording(typeNames_[kClasses]);
-    parts_[kClasses].Add(objectiveCClass->GetImple());
+    classes_.Add(objectiveCClass->GetImple());
   } else if (const auto* constant = As<TOCConstStruct>(AElement)) {
     if (constant->ConstType == "extern") {
       const Recording recording(typeNames_[kConstants]);
-      parts_[kConstants].Add(constant->GetImple(staticLibName_));
+      constants_.Add(constant->GetImple(staticLibName_));
     }
   } else if (auto* protocol = As<TOCProtocolStruct>(AElement)) {
     const Recording recording(typeNames_[kProtocols]);
-    for (const auto& line : protocol->GetImple()) parts_[kProtocols].Add(line);
+    for (const auto& line : protocol->GetImple()) protocols_.Add(line);
   }
 }
 
@@ -170,15 +169,15 @@ PackedLines UnitBuilder::Finish() {
              ").GetObjectID");
   }
   unit.Add("");
-  unit.Append(std::move(parts_[kTypes]));
+  unit.Append(std::move(types_));
   unit.Append(Packed({"{$ENDIF}", "", "implementation", "", "{$IFDEF IOS}"}));
-  unit.Append(std::move(parts_[kFunctions]));
+  unit.Append(std::move(functions_));
   unit.Append(Packed({"", "{$O-}"}));
-  unit.Append(std::move(parts_[kClasses]));
+  unit.Append(std::move(classes_));
   unit.Append(Packed({"{$O+}", ""}));
-  unit.Append(std::move(parts_[kConstants]));
+  unit.Append(std::move(constants_));
   unit.Append(Packed({""}));
-  unit.Append(std::move(parts_[kProtocols]));
+  unit.Append(std::move(protocols_));
   unit.Append(Packed({"", "{$ENDIF}", "", "end.", ""}));
   return unit;
 }

@@ -55,7 +55,11 @@ class UnitBuilder {
 
   LineList head_;
   LineList uses_;
-  std::array<PackedLines, kPartCount> parts_;
+  PackedLines types_;
+  PackedLines functions_;
+  PackedLines classes_;
+  PackedLines constants_;
+  PackedLines protocols_;
   std::array<TypeNames, kPartCount> typeNames_;
 };
 
