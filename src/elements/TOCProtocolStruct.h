@@ -20,14 +20,22 @@ class TOCProtocolStruct final : public TOCElementStruct {
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
   // Built once per parse, with a fresh GUID.
   LineList& GenerateODCodeLines() override;
+  void WriteODCodeLines(LineSink& ASink) override;
 
   // Constructor, destructor and forwarding bodies of the implementing class;
   // built once, empty for a forward declaration.
   LineList& GetImple();
+  // Writes what GetImple would return, for a holder that drops the protocol
+  // afterwards: neither it nor its members keep the bodies.
+  void WriteImple(LineSink& ASink);
 
   LineList Imple;
   TOCProtocolNameStruct OCProtocolNameStruct;
   ElementList OCCodeLineElementStructList;
+
+ private:
+  void WriteBlock(LineSink& ASink);
+  void WriteImpleLines(LineSink& ASink, GeneratedLines AMemberLines);
 };
 
 }  // namespace korvane
