@@ -14,7 +14,7 @@ class TOCConstStruct final : public TOCCodeLineElementStruct {
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 
   void Clear() override;
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
   LineList& GenerateODCodeLines() override;
 
   // The accessor body for the implementation section, reading the symbol from
@@ -27,6 +27,6 @@ class TOCConstStruct final : public TOCCodeLineElementStruct {
   std::string ConstDataType;  // the C type, translated only when generating
 };
 
-void ExtractOCConst(const std::string& ACodeLine, TOCConstStruct& AOCConstStruct);
+void ExtractOCConst(std::string ACodeLine, TOCConstStruct& AOCConstStruct);
 
 }  // namespace korvane

@@ -13,13 +13,13 @@ class TOCDefineStruct : public TOCCodeLineElementStruct {
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 
   void Clear() override;
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
   LineList& GenerateODCodeLines() override;
 
   std::string DefineName;
   std::string DefineValue;  // unwrapped, a leading "0x" written "$"
 };
 
-void ExtractOCDefine(const std::string& ACodeLine, TOCDefineStruct& AOCDefineStruct);
+void ExtractOCDefine(std::string ACodeLine, TOCDefineStruct& AOCDefineStruct);
 
 }  // namespace korvane

@@ -14,7 +14,7 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 
   void Clear() override;
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
   // Echo, getter and setter declarations (honouring getter= and setter=);
   // built once.
   LineList& GenerateODCodeLines() override;
@@ -54,6 +54,6 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
   std::string ParamName() const;
 };
 
-void ExtractOCProperty(const std::string& ACodeLine, TOCPropertyStruct& AOCPropertyStruct);
+void ExtractOCProperty(std::string ACodeLine, TOCPropertyStruct& AOCPropertyStruct);
 
 }  // namespace korvane

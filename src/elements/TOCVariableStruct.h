@@ -14,7 +14,7 @@ class TOCVariableStruct final : public TOCCodeLineElementStruct {
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 
   void Clear() override;
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
   // The echo of the member line, then "name:type;" followed by the comment.
   LineList& GenerateODCodeLines() override;
 
@@ -22,6 +22,6 @@ class TOCVariableStruct final : public TOCCodeLineElementStruct {
   std::string VariableDataType;  // the C type, stars gathered
 };
 
-void ExtractOCVariable(const std::string& ACodeLine, TOCVariableStruct& AOCVariableStruct);
+void ExtractOCVariable(std::string ACodeLine, TOCVariableStruct& AOCVariableStruct);
 
 }  // namespace korvane
