@@ -89,19 +89,30 @@ void ConvertToUnit(const fs::path& header) {
                 ConvertHeaderToUnit(std::move(lines), header.stem().string(), "{$I BenchLib.inc}", "iOSApi.", ""));
 }
 
+// The peak of heap in use during one file's pass, over the file's size; the
+// largest over the input's files. Measured in a pass of its own, outside the
+// timed ones: counting costs a little on every allocation, and a conversion
+// allocates far more often than the baseline.
+double PeakPerInput(const Input& input, void (*pass)(const fs::path&)) {
+  double peakPerInput = 0;
+  const HeapCounting counting;
+  for (const fs::path& file : input.files) {
+    const std::int64_t before = HeapInUse();
+    ResetHeapPeak();
+    pass(file);
+    const double size = static_cast<double>(fs::file_size(file));
+    peakPerInput = std::max(peakPerInput, static_cast<double>(HeapPeak() - before) / size);
+  }
+  return peakPerInput;
+}
+
 void Measure(benchmark::State& state, const std::string& kind, const Input& input,
              void (*pass)(const fs::path&)) {
-  double peakPerInput = 0;
+  const double peakPerInput = PeakPerInput(input, pass);
   double best = 1e300;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    for (const fs::path& file : input.files) {
-      const std::size_t before = HeapInUse();
-      ResetHeapPeak();
-      pass(file);
-      const double size = static_cast<double>(fs::file_size(file));
-      peakPerInput = std::max(peakPerInput, static_cast<double>(HeapPeak() - before) / size);
-    }
+    for (const fs::path& file : input.files) pass(file);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     best = std::min(best, took.count());
   }

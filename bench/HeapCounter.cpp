@@ -11,29 +11,40 @@ namespace {
 
 // The benchmarks run on one thread. Blocks are counted at the size the
 // allocator really gives them, and carry nothing extra, so that counting
-// changes neither the memory used nor, beyond a few additions, the time.
-std::size_t inUse = 0;
-std::size_t peak = 0;
+// changes the memory used not at all. A block freed while counting is
+// subtracted whenever it was taken: the heap really shrinks by it.
+bool counting = false;
+std::int64_t inUse = 0;
+std::int64_t peak = 0;
 
 void* Allocate(std::size_t size) {
   void* block = std::malloc(size == 0 ? 1 : size);
   if (block == nullptr) throw std::bad_alloc();
-  inUse += malloc_usable_size(block);
-  if (inUse > peak) peak = inUse;
+  if (counting) {
+    inUse += static_cast<std::int64_t>(malloc_usable_size(block));
+    if (inUse > peak) peak = inUse;
+  }
   return block;
 }
 
 void Release(void* pointer) {
   if (pointer == nullptr) return;
-  inUse -= malloc_usable_size(pointer);
+  if (counting) inUse -= static_cast<std::int64_t>(malloc_usable_size(pointer));
   std::free(pointer);
 }
 
 }  // namespace
 
-std::size_t HeapInUse() { return inUse; }
+HeapCounting::HeapCounting() {
+  inUse = 0;
+  peak = 0;
+  counting = true;
+}
+HeapCounting::~HeapCounting() { counting = false; }
+
+std::int64_t HeapInUse() { return inUse; }
 void ResetHeapPeak() { peak = inUse; }
-std::size_t HeapPeak() { return peak; }
+std::int64_t HeapPeak() { return peak; }
 
 }  // namespace korvane::bench
 

@@ -2,12 +2,12 @@
 // the generated output all live in one of these.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -115,19 +115,22 @@ class LineList {
   // needs no lower-cased copy; built on the first lookup, caught up with the
   // lines added since at each later lookup (so lists that are never searched
   // again pay nothing per Add), dropped by every other change. Kept apart from
-  // the list so that the many lists never searched stay small.
-  struct CaseBlindHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view AText) const;
-  };
-  struct CaseBlindEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view A, std::string_view B) const;
-  };
+  // the list so that the many lists never searched stay small. Open
+  // addressing over line numbers: the keys are the lines themselves, so the
+  // index holds no copies of them and no node per line.
   struct Index {
-    std::unordered_map<std::string, int, CaseBlindHash, CaseBlindEqual> firstIndex;
-    std::size_t indexed = 0;  // lines_[0, indexed) are in firstIndex
+    struct Slot {
+      std::uint32_t hash = 0;
+      std::uint32_t linePlusOne = 0;  // 0: free
+    };
+    std::vector<Slot> table;  // a power of two in size, at most half used
+    std::size_t used = 0;
+    std::size_t indexed = 0;  // lines_[0, indexed) are indexed
   };
+  // The slot of the first line equal to `line` ignoring case, or the free
+  // slot where it would go.
+  Index::Slot& FindSlot(std::string_view line, std::uint32_t hash) const;
+  void IndexPendingLines() const;
   mutable std::unique_ptr<Index> index_;
 };
 

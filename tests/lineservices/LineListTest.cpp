@@ -98,6 +98,24 @@ TEST(LineList, IndexOfFindsEveryCaseOfEveryLengthAndPosition) {
   }
 }
 
+TEST(LineList, IndexOfKeepsFirstIndicesWhileTheListGrowsBetweenLookups) {
+  // Lookups between additions make the index grow many times; every name is
+  // added twice, the second time in capitals, and the empty line once.
+  LineList list;
+  list.Add("");
+  for (int i = 0; i < 2000; ++i) {
+    const std::string name = "Type" + std::to_string(i);
+    list.Add(name);
+    list.Add("TYPE" + std::to_string(i));
+    if (i % 7 == 0) {
+      ASSERT_EQ(list.IndexOf(name), 2 * i + 1) << i;
+    }
+  }
+  for (int i = 0; i < 2000; ++i) ASSERT_EQ(list.IndexOf("type" + std::to_string(i)), 2 * i + 1) << i;
+  EXPECT_EQ(list.IndexOf(""), 0);
+  EXPECT_EQ(list.IndexOf("Type2000"), -1);
+}
+
 TEST(LineList, AddStringsMovingEmptiesTheOtherList) {
   LineList target;
   LineList first{"a", "B"};
