@@ -89,21 +89,30 @@ void TOCElementStruct::MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines
 
 LineList& TOCElementStruct::GenerateODCodeLines() { return ODCodeLines; }
 
-std::string AddComment(const std::string& AStr) {
-  const auto first = AStr.find_first_not_of(' ');
-  if (first == std::string::npos) return AStr;
-  std::string comment;
-  comment.reserve(AStr.size() + 2);
-  comment.append(AStr, 0, first).append("//").append(AStr, first);
-  return comment;
-}
+void TOCElementStruct::WriteODCodeLines(LineSink& ASink) { ASink.AddLines(GenerateODCodeLines()); }
 
-void AddIndented(LineList& ATarget, const LineList& ALines) {
-  for (const auto& line : ALines) ATarget.Add("\t" + line);
+void WriteGeneratedLines(TOCElementStruct& AElement, LineSink& ASink, GeneratedLines AFate) {
+  if (AFate == GeneratedLines::Kept) {
+    ASink.AddLines(AElement.GenerateODCodeLines());
+  } else {
+    AElement.WriteODCodeLines(ASink);
+  }
 }
 
 void TOCElementStruct::CommentObjectiveCCodeLinesToODCodeLines(LineList& AODCodeLines) const {
-  for (const auto& line : ObjectiveCCodeLines) AODCodeLines.Add(AddComment(line));
+  LineListSink sink(AODCodeLines);
+  CommentObjectiveCCodeLinesToODCodeLines(sink);
+}
+
+void TOCElementStruct::CommentObjectiveCCodeLinesToODCodeLines(LineSink& ASink) const {
+  for (const std::string_view line : ObjectiveCCodeLines) {
+    const auto first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+      ASink.Add(line);
+    } else {
+      ASink.Add(line.substr(0, first), "//", line.substr(first));
+    }
+  }
 }
 
 void TOCCodeLineElementStruct::Clear() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lineservices/LineList.h"
+#include "lineservices/LineSink.h"
 
 namespace korvane {
 
@@ -35,9 +36,15 @@ class TOCElementStruct {
   // instead of copying them. By default the block parse itself.
   virtual void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines);
   virtual LineList& GenerateODCodeLines();
+  // Writes the lines GenerateODCodeLines would return, for a holder that
+  // drops the element afterwards: the element need not keep them in its
+  // generated fields.
+  virtual void WriteODCodeLines(LineSink& ASink);
 
-  // Appends the echo of ObjectiveCCodeLines as Pascal line comments.
+  // Appends the echo of ObjectiveCCodeLines as Pascal line comments: each
+  // line with "//" after its leading spaces.
   void CommentObjectiveCCodeLinesToODCodeLines(LineList& AODCodeLines) const;
+  void CommentObjectiveCCodeLinesToODCodeLines(LineSink& ASink) const;
 
   // What "instancetype" stands for when a type is translated on this element's
   // behalf: the type itself, unless the element is a method of an interface.
@@ -56,6 +63,13 @@ class TOCElementStruct {
 };
 
 using ElementList = std::vector<std::unique_ptr<TOCElementStruct>>;
+
+// What becomes of an element's generated lines: kept in its fields, as the
+// model holds them, or only written out by a holder that drops the element.
+enum class GeneratedLines { Kept, Dropped };
+
+// Writes an element's lines; through GenerateODCodeLines when they are kept.
+void WriteGeneratedLines(TOCElementStruct& AElement, LineSink& ASink, GeneratedLines AFate);
 
 // Base of every element that starts from a single declaration line.
 class TOCCodeLineElementStruct : public TOCElementStruct {
@@ -77,12 +91,6 @@ class TOCCodeLineElementStruct : public TOCElementStruct {
 // as a block parse does. Returns true and the changed line in ACut when the
 // line changes; ANote receives the cut macros, each after "//".
 bool CutAvailabilityMacros(const std::string& ALine, std::string& ACut, std::string& ANote);
-
-// The echo of one header line: "//" after its leading spaces.
-std::string AddComment(const std::string& AStr);
-
-// Appends each line with a tab in front: a member's lines inside its block.
-void AddIndented(LineList& ATarget, const LineList& ALines);
 
 // The lines joined by "," with no quoting: a plain generated mark.
 std::string JoinedByComma(const LineList& ALines);

@@ -56,49 +56,62 @@ void TOCClassStruct::ParseBlock(BlockLines& ALines) {
 }
 
 LineList& TOCClassStruct::GenerateODCodeLines() {
+  if (!ODCodeLines.Empty() || OCClassNameStruct._ClassName.empty()) return ODCodeLines;
+  LineListSink sink(ODCodeLines);
+  WriteBlock(sink, GeneratedLines::Kept);
+  return ODCodeLines;
+}
+
+void TOCClassStruct::WriteODCodeLines(LineSink& ASink) {
+  if (!ODCodeLines.Empty() || OCClassNameStruct._ClassName.empty()) {
+    TOCElementStruct::WriteODCodeLines(ASink);
+    return;
+  }
+  WriteBlock(ASink, GeneratedLines::Dropped);
+}
+
+void TOCClassStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines) {
   const TOCClassNameStruct& head = OCClassNameStruct;
-  if (!ODCodeLines.Empty() || head._ClassName.empty()) return ODCodeLines;
-  ODCodeLines.Clear();
   if (head.ClassHasEnd) {
-    ODCodeLines.Add("//" + head.OCCodeLine);
-    return ODCodeLines;
+    ASink.Add("//", head.OCCodeLine);
+    return;
   }
   const std::string& name = head._ClassName;
   const std::string& parent = head.ClassParentClassName;
   const std::string& protocols = head.ClassParentProtocols;
+  IndentedSink members(ASink);
 
-  head.CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
-  ODCodeLines.Add(name + "=interface(" + parent + ")" + "//" + protocols + head.Note);
-  ODCodeLines.Add("['" + CreateGUIDStr() + "']");
+  head.CommentObjectiveCCodeLinesToODCodeLines(ASink);
+  ASink.Add(name, "=interface(", parent, ")//", protocols, head.Note);
+  ASink.Add("['", CreateGUIDStr(), "']");
   for (const auto& member : OCCodeLineElementStructList) {
     if (auto* method = As<TOCProcedureStruct>(*member)) {
       // Class methods belong to the class interface only and are not asked here.
-      if (method->ProcedureType == "-") AddIndented(ODCodeLines, method->GenerateODCodeLines());
+      if (method->ProcedureType == "-") WriteGeneratedLines(*method, members, AMemberLines);
     } else if (auto* variable = As<TOCVariableStruct>(*member)) {
       // A line that makes no field (a comment, a nested struct's head) is
       // still shown, so no header text is lost.
       const LineList& lines = variable->GenerateODCodeLines();
-      ODCodeLines.Add("\t//" + (lines.Empty() ? Trim(variable->OCCodeLine) : lines.CommaText()));
+      ASink.Add("\t//", lines.Empty() ? Trim(variable->OCCodeLine) : lines.CommaText());
     } else {
-      AddIndented(ODCodeLines, member->GenerateODCodeLines());
+      WriteGeneratedLines(*member, members, AMemberLines);
     }
   }
-  ODCodeLines.Add("end;");
-  ODCodeLines.Add("");
+  ASink.Add("end;");
+  ASink.Add("");
 
-  ODCodeLines.Add(name + "Class" + "=interface(" + parent + "Class" + ")" + "//" + protocols);
-  ODCodeLines.Add("['" + CreateGUIDStr() + "']");
+  ASink.Add(name, "Class=interface(", parent, "Class)//", protocols);
+  ASink.Add("['", CreateGUIDStr(), "']");
   for (const auto& member : OCCodeLineElementStructList) {
     auto* method = As<TOCProcedureStruct>(*member);
-    if (method && method->ProcedureType == "+") AddIndented(ODCodeLines, method->GenerateODCodeLines());
+    if (method && method->ProcedureType == "+") WriteGeneratedLines(*method, members, AMemberLines);
   }
-  ODCodeLines.Add("end;");
-  ODCodeLines.Add("");
+  ASink.Add("end;");
+  ASink.Add("");
 
-  ODCodeLines.Add("T" + name + "=class(TOCGenericImport<" + name + "Class," + name + ">)");
-  ODCodeLines.Add("end;");
-  for (int i = 0; i < 4; ++i) ODCodeLines.Add("");
-  return ODCodeLines;
+  ASink.Add("T", name, "=class(TOCGenericImport<", name, "Class,", name, ">)");
+  ASink.Add("end;");
+  for (int i = 0; i < 4; ++i) ASink.Add("");
 }
 
 std::string TOCClassStruct::GetImple() const {

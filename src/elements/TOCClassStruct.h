@@ -24,6 +24,7 @@ class TOCClassStruct final : public TOCElementStruct {
   void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) override;
   // Built once per parse, with two fresh GUIDs.
   LineList& GenerateODCodeLines() override;
+  void WriteODCodeLines(LineSink& ASink) override;
   // The methods of this interface return the class for "instancetype".
   std::string InstancetypeName(const std::string& AType) const override;
 
@@ -37,6 +38,8 @@ class TOCClassStruct final : public TOCElementStruct {
  private:
   // The walk over the block's lines once they are cut.
   void ParseBlock(BlockLines& ALines);
+  // The block's layout; the members' lines are kept in the members, or not.
+  void WriteBlock(LineSink& ASink, GeneratedLines AMemberLines);
   // Instance variables after a head line that opens "{", up to the line whose
   // code holds "}".
   void ParseInstanceVariables(BlockLines& ALines, int& AIndex);

@@ -271,45 +271,72 @@ std::string TOCProcedureStruct::GetDeclareEventMember() const {
 }
 
 LineList& TOCProcedureStruct::GetImple() {
-  if (!Imple.Empty()) return Imple;
+  if (Imple.Empty()) {
+    LineListSink sink(Imple);
+    WriteImpleLines(sink);
+  }
+  return Imple;
+}
+
+void TOCProcedureStruct::WriteImple(LineSink& ASink) {
+  if (Imple.Empty()) {
+    WriteImpleLines(ASink);
+  } else {
+    ASink.AddLines(Imple);
+  }
+}
+
+void TOCProcedureStruct::WriteImpleLines(LineSink& ASink) const {
   const std::string name = GetProcedureName();
   // The result type is translated before the parameters: that order decides
   // the order of the pointer types the unit declares.
   const std::string dataType = GetMethodDataType();
   const std::string params = GetDeclareParamsStr();
-  Imple.Add(Concat(GetMethodType(), " T", OwnerName, ".", name, params, dataType));
-  Imple.Add("begin");
-  Imple.Add(Concat("\tif Assigned(On", name, ") then"));
-  Imple.Add("\tbegin");
-  const std::string call = Concat("On", name, "(", GetParamListStr(), ");");
-  Imple.Add(ProcedureDataType == "void" ? "\t\t" + call : "\t\tResult:=" + call);
-  Imple.Add("\tend;");
-  Imple.Add("end;");
-  return Imple;
+  ASink.Add(GetMethodType(), " T", OwnerName, ".", name, params, dataType);
+  ASink.Add("begin");
+  ASink.Add("\tif Assigned(On", name, ") then");
+  ASink.Add("\tbegin");
+  ASink.Add(ProcedureDataType == "void" ? "\t\t" : "\t\tResult:=", "On", name, "(", GetParamListStr(), ");");
+  ASink.Add("\tend;");
+  ASink.Add("end;");
+}
+
+void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) const {
+  CommentObjectiveCCodeLinesToODCodeLines(ASink);
+  const std::string name = GetProcedureName();
+  const bool nameIsKeyword = ConversionState().DelphiKeywords.IndexOf(name) >= 0;
+  if (!OtherProcedureNames.Empty()) {
+    std::string selector = "[MethodName('" + ProcedureName + ":";
+    for (const auto& part : OtherProcedureNames) selector.append(part).append(":");
+    selector += "')]";
+    ASink.Add(std::move(selector));
+  } else if (nameIsKeyword) {
+    ASink.Add("[MethodName('", ProcedureName, ":')]");
+  }
+  // The result type is translated before the parameters (see WriteImpleLines).
+  const std::string dataType = GetMethodDataType();
+  const std::string params = FirstParamDataType.empty() ? std::string() : GetDeclareParamsStr();
+  ASink.Add(GetMethodType(), nameIsKeyword ? "_" : "", name, params, dataType, "cdecl;");
 }
 
 LineList& TOCProcedureStruct::GenerateODCodeLines() {
   if (ODCodeLine.empty() && !ProcedureName.empty()) {
     ODCodeLines.Clear();
-    CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
-    const std::string name = GetProcedureName();
-    const bool nameIsKeyword = ConversionState().DelphiKeywords.IndexOf(name) >= 0;
-    if (!OtherProcedureNames.Empty()) {
-      std::string selector = "[MethodName('" + ProcedureName + ":";
-      for (const auto& part : OtherProcedureNames) selector.append(part).append(":");
-      selector += "')]";
-      ODCodeLines.Add(std::move(selector));
-    } else if (nameIsKeyword) {
-      ODCodeLines.Add(Concat("[MethodName('", ProcedureName, ":')]"));
-    }
-    // The result type is translated before the parameters (see GetImple).
-    const std::string dataType = GetMethodDataType();
-    const std::string params = FirstParamDataType.empty() ? std::string() : GetDeclareParamsStr();
-    ODCodeLines.Add(Concat(GetMethodType(), nameIsKeyword ? "_" : "", name, params, dataType, "cdecl;"));
+    LineListSink sink(ODCodeLines);
+    WriteDeclaration(sink);
     ODCodeLine = ODCodeLines.CommaText();
   }
   ODCodeLines.Add("");
   return ODCodeLines;
+}
+
+void TOCProcedureStruct::WriteODCodeLines(LineSink& ASink) {
+  if (!ODCodeLine.empty() || ProcedureName.empty()) {
+    TOCElementStruct::WriteODCodeLines(ASink);
+    return;
+  }
+  WriteDeclaration(ASink);
+  ASink.Add("");
 }
 
 }  // namespace korvane

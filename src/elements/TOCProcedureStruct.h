@@ -23,6 +23,7 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   // Echo, optional [MethodName] attribute and the declaration, built once;
   // every call adds one more empty line at the end.
   LineList& GenerateODCodeLines() override;
+  void WriteODCodeLines(LineSink& ASink) override;
   // In an interface block (the owner), "instancetype" is the interface's class.
   std::string InstancetypeName(const std::string& AType) const override;
 
@@ -42,6 +43,8 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   std::string GetParamListStr() const;
   // The body of T<OwnerName>'s method that calls the event; built once.
   LineList& GetImple();
+  // Writes what GetImple would return, without keeping it.
+  void WriteImple(LineSink& ASink);
 
   std::string OwnerName;  // set by the protocol's generator; kept by Clear
   LineList Imple;
@@ -54,6 +57,11 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   LineList OtherParamNames;
   LineList OtherParamDataTypes;
   bool ProcedureHasEnd = false;
+
+ private:
+  // Echo, optional [MethodName] attribute and the declaration.
+  void WriteDeclaration(LineSink& ASink) const;
+  void WriteImpleLines(LineSink& ASink) const;
 };
 
 void ExtractOCProcedure(std::string ACodeLine, TOCProcedureStruct& AOCProcedureStruct);

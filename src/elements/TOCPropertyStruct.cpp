@@ -141,45 +141,71 @@ std::string TOCPropertyStruct::GetMethodDataType_Get() const { return ":" + Pasc
 std::string TOCPropertyStruct::GetParamListStr_Get() const { return {}; }
 
 LineList& TOCPropertyStruct::GetImple() {
-  if (!Imple.Empty()) return Imple;
-  const std::string type = PascalType();
-  const std::string param = ParamName();
-  Imple.Add(Concat("procedure  T", OwnerName, ".set", PropertyName, "(", param, ":", type, ");"));
-  Imple.Add("begin");
-  Imple.Add(Concat("\tif Assigned(Onset", PropertyName, ") then"));
-  Imple.Add("\tbegin");
-  Imple.Add(Concat("\t\tOnset", PropertyName, "(", param, ");"));
-  Imple.Add("\tend;");
-  Imple.Add("end;");
-  Imple.Add("");
-  Imple.Add(Concat("function  T", OwnerName, ".", PropertyName, "():", type, ";"));
-  Imple.Add("begin");
-  Imple.Add(Concat("\tif Assigned(On", PropertyName, ") then"));
-  Imple.Add("\tbegin");
-  Imple.Add(Concat("\t\tResult:=On", PropertyName, "();"));
-  Imple.Add("\tend;");
-  Imple.Add("end;");
+  if (Imple.Empty()) {
+    LineListSink sink(Imple);
+    WriteImpleLines(sink);
+  }
   return Imple;
 }
 
-LineList& TOCPropertyStruct::GenerateODCodeLines() {
-  if (!ODCodeLine.empty() || PropertyName.empty()) return ODCodeLines;
-  ODCodeLines.Clear();
-  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+void TOCPropertyStruct::WriteImple(LineSink& ASink) {
+  if (Imple.Empty()) {
+    WriteImpleLines(ASink);
+  } else {
+    ASink.AddLines(Imple);
+  }
+}
+
+void TOCPropertyStruct::WriteImpleLines(LineSink& ASink) const {
+  const std::string type = PascalType();
+  const std::string param = ParamName();
+  ASink.Add("procedure  T", OwnerName, ".set", PropertyName, "(", param, ":", type, ");");
+  ASink.Add("begin");
+  ASink.Add("\tif Assigned(Onset", PropertyName, ") then");
+  ASink.Add("\tbegin");
+  ASink.Add("\t\tOnset", PropertyName, "(", param, ");");
+  ASink.Add("\tend;");
+  ASink.Add("end;");
+  ASink.Add("");
+  ASink.Add("function  T", OwnerName, ".", PropertyName, "():", type, ";");
+  ASink.Add("begin");
+  ASink.Add("\tif Assigned(On", PropertyName, ") then");
+  ASink.Add("\tbegin");
+  ASink.Add("\t\tResult:=On", PropertyName, "();");
+  ASink.Add("\tend;");
+  ASink.Add("end;");
+}
+
+void TOCPropertyStruct::WriteDeclarations(LineSink& ASink) const {
+  CommentObjectiveCCodeLinesToODCodeLines(ASink);
   const std::string type = PascalType();
 
   const std::string& getter = GetterFunctionName.empty() ? PropertyName : GetterFunctionName;
   // One lookup serves both the selector mark and the renamed method.
   const bool getterIsKeyword = IsDelphiKeyword(getter);
-  if (getterIsKeyword) ODCodeLines.Add(Concat("[MethodName('", getter, ":')]"));
-  ODCodeLines.Add(Concat("function ", getterIsKeyword ? "_" : "", getter, ":", type, ";cdecl;", Note));
+  if (getterIsKeyword) ASink.Add("[MethodName('", getter, ":')]");
+  ASink.Add("function ", getterIsKeyword ? "_" : "", getter, ":", type, ";cdecl;", Note);
 
   const std::string setter = SetterFunctionName.empty() ? "set" + UpperFirst(PropertyName) : SetterFunctionName;
-  if (IsDelphiKeyword(setter)) ODCodeLines.Add(Concat("[MethodName('", setter, ":')]"));
-  ODCodeLines.Add(Concat("procedure ", setter, "(", ParamName(), ":", type, ");cdecl;", Note));
+  if (IsDelphiKeyword(setter)) ASink.Add("[MethodName('", setter, ":')]");
+  ASink.Add("procedure ", setter, "(", ParamName(), ":", type, ");cdecl;", Note);
+}
 
+LineList& TOCPropertyStruct::GenerateODCodeLines() {
+  if (!ODCodeLine.empty() || PropertyName.empty()) return ODCodeLines;
+  ODCodeLines.Clear();
+  LineListSink sink(ODCodeLines);
+  WriteDeclarations(sink);
   ODCodeLine = ODCodeLines.CommaText();
   return ODCodeLines;
+}
+
+void TOCPropertyStruct::WriteODCodeLines(LineSink& ASink) {
+  if (!ODCodeLine.empty() || PropertyName.empty()) {
+    TOCElementStruct::WriteODCodeLines(ASink);
+    return;
+  }
+  WriteDeclarations(ASink);
 }
 
 }  // namespace korvane

@@ -18,6 +18,7 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
   // Echo, getter and setter declarations (honouring getter= and setter=);
   // built once.
   LineList& GenerateODCodeLines() override;
+  void WriteODCodeLines(LineSink& ASink) override;
 
   // The protocol family below ignores getter= and setter= and names the
   // setter "set" + the name as written.
@@ -37,6 +38,8 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
   std::string GetParamListStr_Get() const;
   // The setter and getter bodies of T<OwnerName> that call the events; built once.
   LineList& GetImple();
+  // Writes what GetImple would return, without keeping it.
+  void WriteImple(LineSink& ASink);
 
   std::string OwnerName;  // set by the protocol's generator; kept by Clear
   LineList Imple;
@@ -48,6 +51,9 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
   std::string SetterFunctionName;  // without its final ":"
 
  private:
+  // Echo, getter and setter declarations.
+  void WriteDeclarations(LineSink& ASink) const;
+  void WriteImpleLines(LineSink& ASink) const;
   // The property's Pascal type.
   std::string PascalType() const;
   // The property's name, repaired when it is a reserved word.

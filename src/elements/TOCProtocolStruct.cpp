@@ -38,81 +38,117 @@ void TOCProtocolStruct::ParseBlock(BlockLines& ALines) {
 }
 
 LineList& TOCProtocolStruct::GenerateODCodeLines() {
+  if (!ODCodeLines.Empty() || OCProtocolNameStruct.ProtocolName.empty()) return ODCodeLines;
+  LineListSink sink(ODCodeLines);
+  WriteBlock(sink);
+  return ODCodeLines;
+}
+
+void TOCProtocolStruct::WriteODCodeLines(LineSink& ASink) {
+  if (!ODCodeLines.Empty() || OCProtocolNameStruct.ProtocolName.empty()) {
+    TOCElementStruct::WriteODCodeLines(ASink);
+    return;
+  }
+  WriteBlock(ASink);
+}
+
+// The members' lines are asked for twice, so they are kept in the members.
+void TOCProtocolStruct::WriteBlock(LineSink& ASink) {
   const TOCProtocolNameStruct& head = OCProtocolNameStruct;
-  if (!ODCodeLines.Empty() || head.ProtocolName.empty()) return ODCodeLines;
-  ODCodeLines.Clear();
   if (head.ProtocolHasEnd) {
-    ODCodeLines.Add("//" + head.OCCodeLine);
-    return ODCodeLines;
+    ASink.Add("//", head.OCCodeLine);
+    return;
   }
   const std::string& name = head.ProtocolName;
+  IndentedSink members(ASink);
 
-  head.CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
-  ODCodeLines.Add(name + "=interface(IObjectiveC)" + head.Note);
-  ODCodeLines.Add("\t['" + CreateGUIDStr() + "']");
-  for (const auto& member : OCCodeLineElementStructList) AddIndented(ODCodeLines, member->GenerateODCodeLines());
-  ODCodeLines.Add("end;");
-  ODCodeLines.Add("");
+  head.CommentObjectiveCCodeLinesToODCodeLines(ASink);
+  ASink.Add(name, "=interface(IObjectiveC)", head.Note);
+  ASink.Add("\t['", CreateGUIDStr(), "']");
+  for (const auto& member : OCCodeLineElementStructList) members.AddLines(member->GenerateODCodeLines());
+  ASink.Add("end;");
+  ASink.Add("");
 
   for (const auto& member : OCCodeLineElementStructList) {
     if (auto* method = As<TOCProcedureStruct>(*member)) {
-      ODCodeLines.Add(method->GetDeclareEventDataType());
+      ASink.Add(method->GetDeclareEventDataType());
     } else if (auto* property = As<TOCPropertyStruct>(*member)) {
-      ODCodeLines.Add(property->GetDeclareEventDataType_Get());
-      ODCodeLines.Add(property->GetDeclareEventDataType_Set());
+      ASink.Add(property->GetDeclareEventDataType_Get());
+      ASink.Add(property->GetDeclareEventDataType_Set());
     }
   }
-  ODCodeLines.Add("");
+  ASink.Add("");
 
-  ODCodeLines.Add("T" + name + "=class(TOCLocal," + name + ")" + head.Note);
-  ODCodeLines.Add("public");
-  ODCodeLines.Add("\tconstructor Create;");
-  ODCodeLines.Add("\tdestructor Destroy;override;");
-  ODCodeLines.Add("public");
+  ASink.Add("T", name, "=class(TOCLocal,", name, ")", head.Note);
+  ASink.Add("public");
+  ASink.Add("\tconstructor Create;");
+  ASink.Add("\tdestructor Destroy;override;");
+  ASink.Add("public");
   for (const auto& member : OCCodeLineElementStructList) {
     if (auto* method = As<TOCProcedureStruct>(*member)) {
-      ODCodeLines.Add("\t" + method->GetDeclareEventMember());
+      members.Add(method->GetDeclareEventMember());
     } else if (auto* property = As<TOCPropertyStruct>(*member)) {
-      ODCodeLines.Add("\t" + property->GetDeclareEventMember_Get());
-      ODCodeLines.Add("\t" + property->GetDeclareEventMember_Set());
+      members.Add(property->GetDeclareEventMember_Get());
+      members.Add(property->GetDeclareEventMember_Set());
     }
   }
-  ODCodeLines.Add("");
+  ASink.Add("");
   // Asked a second time: a method's lines now end with one more empty line.
-  for (const auto& member : OCCodeLineElementStructList) AddIndented(ODCodeLines, member->GenerateODCodeLines());
-  ODCodeLines.Add("end;");
-  for (int i = 0; i < 5; ++i) ODCodeLines.Add("");
-  return ODCodeLines;
+  for (const auto& member : OCCodeLineElementStructList) members.AddLines(member->GenerateODCodeLines());
+  ASink.Add("end;");
+  for (int i = 0; i < 5; ++i) ASink.Add("");
 }
 
 LineList& TOCProtocolStruct::GetImple() {
   if (OCProtocolNameStruct.ProtocolHasEnd || !Imple.Empty()) return Imple;
+  LineListSink sink(Imple);
+  WriteImpleLines(sink, GeneratedLines::Kept);
+  return Imple;
+}
+
+void TOCProtocolStruct::WriteImple(LineSink& ASink) {
+  if (OCProtocolNameStruct.ProtocolHasEnd || !Imple.Empty()) {
+    ASink.AddLines(Imple);
+    return;
+  }
+  WriteImpleLines(ASink, GeneratedLines::Dropped);
+}
+
+void TOCProtocolStruct::WriteImpleLines(LineSink& ASink, GeneratedLines AMemberLines) {
   const std::string& name = OCProtocolNameStruct.ProtocolName;
-  Imple.Add("{ T" + name + " }");
-  Imple.Add("");
-  Imple.Add("constructor T" + name + ".Create;");
-  Imple.Add("begin");
-  Imple.Add("\tInherited Create;");
-  Imple.Add("end;");
-  Imple.Add("");
-  Imple.Add("destructor T" + name + ".Destroy;");
-  Imple.Add("begin");
-  Imple.Add("\tInherited;");
-  Imple.Add("end;");
-  Imple.Add("");
+  ASink.Add("{ T", name, " }");
+  ASink.Add("");
+  ASink.Add("constructor T", name, ".Create;");
+  ASink.Add("begin");
+  ASink.Add("\tInherited Create;");
+  ASink.Add("end;");
+  ASink.Add("");
+  ASink.Add("destructor T", name, ".Destroy;");
+  ASink.Add("begin");
+  ASink.Add("\tInherited;");
+  ASink.Add("end;");
+  ASink.Add("");
+  const bool keep = AMemberLines == GeneratedLines::Kept;
   for (const auto& member : OCCodeLineElementStructList) {
     if (auto* method = As<TOCProcedureStruct>(*member)) {
       method->OwnerName = name;
-      Imple.AddStrings(method->GetImple());
-      Imple.Add("");
+      if (keep) {
+        ASink.AddLines(method->GetImple());
+      } else {
+        method->WriteImple(ASink);
+      }
+      ASink.Add("");
     } else if (auto* property = As<TOCPropertyStruct>(*member)) {
       property->OwnerName = name;
-      Imple.AddStrings(property->GetImple());
-      Imple.Add("");
+      if (keep) {
+        ASink.AddLines(property->GetImple());
+      } else {
+        property->WriteImple(ASink);
+      }
+      ASink.Add("");
     }
   }
-  Imple.Add("");
-  return Imple;
+  ASink.Add("");
 }
 
 }  // namespace korvane

@@ -23,10 +23,14 @@ class TOCProtocolStruct final : public TOCElementStruct {
   void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) override;
   // Built once per parse, with a fresh GUID.
   LineList& GenerateODCodeLines() override;
+  void WriteODCodeLines(LineSink& ASink) override;
 
   // Constructor, destructor and forwarding bodies of the implementing class;
   // built once, empty for a forward declaration.
   LineList& GetImple();
+  // Writes what GetImple would return, for a holder that drops the protocol
+  // afterwards: neither it nor its members keep the bodies.
+  void WriteImple(LineSink& ASink);
 
   LineList Imple;
   TOCProtocolNameStruct OCProtocolNameStruct;
@@ -35,6 +39,8 @@ class TOCProtocolStruct final : public TOCElementStruct {
  private:
   // The walk over the block's lines once they are cut.
   void ParseBlock(BlockLines& ALines);
+  void WriteBlock(LineSink& ASink);
+  void WriteImpleLines(LineSink& ASink, GeneratedLines AMemberLines);
 };
 
 }  // namespace korvane

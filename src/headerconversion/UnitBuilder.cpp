@@ -74,46 +74,50 @@ UnitBuilder::UnitBuilder(const std::string& AUnitName, const std::string& AStati
   state.UnitNameBackfix = AUnitNameSuffix;
 }
 
-void UnitBuilder::Add(TOCElementStruct& AElement) {
+void UnitBuilder::Add(TOCElementStruct& AElement) { Add(AElement, GeneratedLines::Kept); }
+
+void UnitBuilder::Add(std::unique_ptr<TOCElementStruct> AElement) {
+  Add(*AElement, GeneratedLines::Dropped);
+  if (!waiting_.empty() && waiting_.back().element == AElement.get()) waitingOwned_.push_back(std::move(AElement));
+}
+
+void UnitBuilder::Add(TOCElementStruct& AElement, GeneratedLines ALines) {
   const bool isImport = IsImport(AElement);
   if (!importSeen_) {
     if (!isImport) {
-      waiting_.push_back(&AElement);
+      waiting_.push_back({&AElement, ALines});
       return;
     }
     importSeen_ = true;
-    for (TOCElementStruct* waiting : waiting_) AddToHead(*waiting);
+    for (const Waiting& waiting : waiting_) AddToHead(*waiting.element, waiting.lines);
     waiting_.clear();
     waitingOwned_.clear();
   }
   if (isImport) {
-    AddImport(AElement);
+    AddImport(AElement, ALines);
   } else {
-    AddMain(AElement);
+    AddMain(AElement, ALines);
   }
 }
 
-void UnitBuilder::Add(std::unique_ptr<TOCElementStruct> AElement) {
-  Add(*AElement);
-  if (!waiting_.empty() && waiting_.back() == AElement.get()) waitingOwned_.push_back(std::move(AElement));
-}
-
-void UnitBuilder::AddToHead(TOCElementStruct& AElement) {
+void UnitBuilder::AddToHead(TOCElementStruct& AElement, GeneratedLines ALines) {
   const Recording recording(typeNames_[kHead]);
-  head_.AddStrings(AElement.GenerateODCodeLines());
+  LineListSink head(head_);
+  WriteGeneratedLines(AElement, head, ALines);
 }
 
-void UnitBuilder::AddImport(TOCElementStruct& AElement) {
+void UnitBuilder::AddImport(TOCElementStruct& AElement, GeneratedLines ALines) {
   const Recording recording(typeNames_[kUses]);
-  uses_.AddStrings(AElement.GenerateODCodeLines());
+  LineListSink uses(uses_);
+  WriteGeneratedLines(AElement, uses, ALines);
 }
 
-void UnitBuilder::AddMain(TOCElementStruct& AElement) {
+void UnitBuilder::AddMain(TOCElementStruct& AElement, GeneratedLines ALines) {
   {
     const Recording recording(typeNames_[kTypes]);
-    const std::string_view tab(&Const_Tab_Char, 1);
-    for (const auto& line : AElement.PreDatatypeDeclareStringList) types_.Add(tab, line);
-    for (const auto& line : AElement.GenerateODCodeLines()) types_.Add(tab, line);
+    PackedLinesSink types(types_, 1);
+    types.AddLines(AElement.PreDatatypeDeclareStringList);
+    WriteGeneratedLines(AElement, types, ALines);
   }
   if (const auto* function = As<TCProcedureStruct>(AElement)) {
     const Recording recording(typeNames_[kFunctions]);
@@ -128,7 +132,12 @@ void UnitBuilder::AddMain(TOCElementStruct& AElement) {
     }
   } else if (auto* protocol = As<TOCProtocolStruct>(AElement)) {
     const Recording recording(typeNames_[kProtocols]);
-    for (const auto& line : protocol->GetImple()) protocols_.Add(line);
+    PackedLinesSink protocols(protocols_);
+    if (ALines == GeneratedLines::Kept) {
+      protocols.AddLines(protocol->GetImple());
+    } else {
+      protocol->WriteImple(protocols);
+    }
   }
 }
 
@@ -149,7 +158,7 @@ LineList UnitBuilder::UnitHead() {
 
 PackedLines UnitBuilder::Finish() {
   // Without any import, nothing goes above the unit head.
-  for (TOCElementStruct* waiting : waiting_) AddMain(*waiting);
+  for (const Waiting& waiting : waiting_) AddMain(*waiting.element, waiting.lines);
   waiting_.clear();
   waitingOwned_.clear();
 

@@ -40,9 +40,16 @@ class UnitBuilder {
   };
   class Recording;
 
-  void AddToHead(TOCElementStruct& AElement);
-  void AddImport(TOCElementStruct& AElement);
-  void AddMain(TOCElementStruct& AElement);
+  // An element waiting for the first import, and whether the builder frees it.
+  struct Waiting {
+    TOCElementStruct* element;
+    GeneratedLines lines;
+  };
+
+  void Add(TOCElementStruct& AElement, GeneratedLines ALines);
+  void AddToHead(TOCElementStruct& AElement, GeneratedLines ALines);
+  void AddImport(TOCElementStruct& AElement, GeneratedLines ALines);
+  void AddMain(TOCElementStruct& AElement, GeneratedLines ALines);
   LineList UnitHead();
 
   std::string unitName_;
@@ -50,7 +57,7 @@ class UnitBuilder {
   // What stands before the first import goes above the unit head, so it
   // waits until an import (or the end of the header) shows where it belongs.
   bool importSeen_ = false;
-  std::vector<TOCElementStruct*> waiting_;
+  std::vector<Waiting> waiting_;
   std::vector<std::unique_ptr<TOCElementStruct>> waitingOwned_;
 
   LineList head_;

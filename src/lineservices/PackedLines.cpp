@@ -24,14 +24,14 @@ PackedLines::Block& PackedLines::BlockWithRoomFor(std::size_t size) {
   return blocks_.back();
 }
 
-void PackedLines::Add(std::string_view first, std::string_view second) {
-  const std::size_t length = first.size() + second.size();
+void PackedLines::Add(std::size_t tabs, std::span<const std::string_view> parts) {
+  std::size_t length = tabs;
+  for (const std::string_view part : parts) length += part.size();
   if (length > UINT32_MAX) throw std::length_error("line too long");
   Block& block = BlockWithRoomFor(length + kLineEnd.size());
-  char* end = block.data.get() + block.size;
-  for (const std::string_view part : {first, second, kLineEnd}) {
-    if (!part.empty()) end = std::copy(part.begin(), part.end(), end);
-  }
+  char* end = std::fill_n(block.data.get() + block.size, tabs, '\t');
+  for (const std::string_view part : parts) end = std::copy(part.begin(), part.end(), end);
+  end = std::copy(kLineEnd.begin(), kLineEnd.end(), end);
   block.size = static_cast<std::size_t>(end - block.data.get());
   bytes_ += length + kLineEnd.size();
   lengths_.push_back(static_cast<std::uint32_t>(length));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,12 @@ class PackedLines {
   }
 
   // Appends one line made of `first` followed by `second`.
-  void Add(std::string_view first, std::string_view second = {});
+  void Add(std::string_view first, std::string_view second = {}) {
+    const std::string_view parts[] = {first, second};
+    Add(0, parts);
+  }
+  // Appends one line: `tabs` tab characters, then the parts in order.
+  void Add(std::size_t tabs, std::span<const std::string_view> parts);
   // Appends the lines of a list that is not needed any more, moving its blocks.
   void Append(PackedLines&& other);
 

@@ -22,7 +22,13 @@ TEST(ElementBase, EchoPutsTheCommentMarkAfterLeadingSpaces) {
       {"int x;", "//int x;"},
       {"  \xE4\xB8\xAD\xE6\x96\x87", "  //\xE4\xB8\xAD\xE6\x96\x87"},
   };
-  for (const auto& c : cases) EXPECT_EQ(AddComment(c.line), c.echo) << c.line;
+  for (const auto& c : cases) {
+    TOCCodeLineElementStruct element;
+    element.ParseOCCodeLine(c.line);
+    LineList out;
+    element.CommentObjectiveCCodeLinesToODCodeLines(out);
+    EXPECT_EQ(out.Lines(), Lines{c.echo}) << c.line;
+  }
 
   TOCCodeLineElementStruct element;
   element.ParseOCCodeLine("  int x;");

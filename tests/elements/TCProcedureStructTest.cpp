@@ -2,6 +2,7 @@
 
 #include "elements/TCProcedureStruct.h"
 #include "lineservices/ConversionState.h"
+#include "lineservices/TextPrimitives.h"
 
 namespace korvane {
 namespace {
@@ -79,7 +80,8 @@ TEST_F(CFunctionTest, DeclarationsWithoutANameOnlyEchoTheirLines) {
     f.ParseOCCodeLine(line);
     EXPECT_EQ(f.ProcedureName, "") << line;
     EXPECT_FALSE(f.AnsiCProcedureHasEnd) << line;
-    EXPECT_EQ(f.GenerateODCodeLines().Lines(), Lines{AddComment(line)}) << line;
+    const std::string echo = Trim(line).empty() ? line : "//" + line;
+    EXPECT_EQ(f.GenerateODCodeLines().Lines(), Lines{echo}) << line;
   }
   // An inline function's body, as gathered by the header walk.
   TCProcedureStruct f;

@@ -1,0 +1,83 @@
+// Where generated lines go: a line list, when an element keeps its lines, or
+// a packed unit being built, when they are only written out. A layout is
+// written once against a sink and serves both.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "lineservices/LineList.h"
+#include "lineservices/PackedLines.h"
+
+namespace korvane {
+
+class LineSink {
+ public:
+  // Appends one line: `ATabs` tab characters, then the parts in order.
+  virtual void Put(std::size_t ATabs, std::span<const std::string_view> AParts) = 0;
+  // Appends one finished line, which a list takes without copying it.
+  virtual void Put(std::size_t ATabs, std::string&& ALine) {
+    const std::string_view line = ALine;
+    Put(ATabs, std::span(&line, 1));
+  }
+
+  // One line made of the texts, joined. Like any function call, the
+  // arguments are evaluated in no fixed order: pass at most one that changes
+  // state.
+  template <typename... Texts>
+  void Add(const Texts&... ATexts) {
+    const std::array<std::string_view, sizeof...(Texts)> parts{std::string_view(ATexts)...};
+    Put(0, parts);
+  }
+  void Add(std::string&& ALine) { Put(0, std::move(ALine)); }
+  void AddLines(const LineList& ALines) {
+    for (const std::string_view line : ALines) Put(0, std::span(&line, 1));
+  }
+
+ protected:
+  ~LineSink() = default;
+};
+
+// Appends to a line list.
+class LineListSink final : public LineSink {
+ public:
+  explicit LineListSink(LineList& ALines) : lines_(ALines) {}
+  void Put(std::size_t ATabs, std::span<const std::string_view> AParts) override;
+  void Put(std::size_t ATabs, std::string&& ALine) override;
+
+ private:
+  LineList& lines_;
+};
+
+// Appends to packed lines, each line behind the sink's own tabs.
+class PackedLinesSink final : public LineSink {
+ public:
+  explicit PackedLinesSink(PackedLines& ALines, std::size_t ATabs = 0) : lines_(ALines), tabs_(ATabs) {}
+  using LineSink::Put;
+  void Put(std::size_t ATabs, std::span<const std::string_view> AParts) override {
+    lines_.Add(tabs_ + ATabs, AParts);
+  }
+
+ private:
+  PackedLines& lines_;
+  std::size_t tabs_;
+};
+
+// Hands every line on to another sink with one more tab in front: a member's
+// lines inside its block.
+class IndentedSink final : public LineSink {
+ public:
+  explicit IndentedSink(LineSink& ATarget) : target_(ATarget) {}
+  void Put(std::size_t ATabs, std::span<const std::string_view> AParts) override {
+    target_.Put(ATabs + 1, AParts);
+  }
+  void Put(std::size_t ATabs, std::string&& ALine) override { target_.Put(ATabs + 1, std::move(ALine)); }
+
+ private:
+  LineSink& target_;
+};
+
+}  // namespace korvane
