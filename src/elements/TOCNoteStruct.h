@@ -16,6 +16,10 @@ class TOCNoteStruct : public TOCCodeLineElementStruct {
     MoveInObjectiveCCodeLines(std::move(AObjectiveCCodeLines));
   }
   LineList& GenerateODCodeLines() override;
+  void WriteODCodeLines(LineSink& ASink) override;
+
+ private:
+  void WriteLines(LineSink& ASink) const;
 };
 
 }  // namespace korvane
