@@ -123,6 +123,23 @@ void TOCCodeLineElementStruct::ParseOCCodeLine(const std::string& ACodeLine) {
   ObjectiveCCodeLines.Add(ACodeLine);
 }
 
+LineList& TOCCodeLineElementStruct::GenerateODCodeLines() {
+  if (!ODCodeLine.empty() || !HasDeclaration()) return ODCodeLines;
+  ODCodeLines.Clear();
+  LineListSink sink(ODCodeLines);
+  WriteDeclaration(sink);
+  ODCodeLine = ODCodeLines.CommaText();
+  return ODCodeLines;
+}
+
+void TOCCodeLineElementStruct::WriteODCodeLines(LineSink& ASink) {
+  if (!ODCodeLine.empty() || !HasDeclaration()) {
+    TOCElementStruct::WriteODCodeLines(ASink);
+    return;
+  }
+  WriteDeclaration(ASink);
+}
+
 std::string JoinedByComma(const LineList& ALines) {
   std::string joined;
   for (const auto& line : ALines) {

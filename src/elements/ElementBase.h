@@ -74,10 +74,21 @@ class TOCCodeLineElementStruct : public TOCElementStruct {
   void Clear() override;
   // Clear, remember the line and append it to ObjectiveCCodeLines.
   void ParseOCCodeLine(const std::string& ACodeLine) override;
+  // Built once, when there is a declaration: ODCodeLines from
+  // WriteDeclaration, ODCodeLine their comma text. Otherwise ODCodeLines stay
+  // as they are.
+  LineList& GenerateODCodeLines() override;
+  void WriteODCodeLines(LineSink& ASink) override;
 
   std::string Note;
   std::string OCCodeLine;
   std::string ODCodeLine;
+
+ protected:
+  // Whether the parsed line gives something to generate.
+  virtual bool HasDeclaration() const { return false; }
+  // The generated lines: the echo, then the declaration.
+  virtual void WriteDeclaration(LineSink& /*ASink*/) {}
 };
 
 // Cuts the availability macros out of a block line, and marks NS_UNAVAILABLE,

@@ -70,13 +70,9 @@ void TCEventStruct::GetTypeName(std::string& AResult) const {
   if (!ProcedureName.empty()) AResult = "T" + ProcedureName + "Event";
 }
 
-LineList& TCEventStruct::GenerateODCodeLines() {
-  if (!ODCodeLine.empty() || ProcedureName.empty()) return ODCodeLines;
-  ODCodeLines.Clear();
-  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
-  ODCodeLines.Add(GetODCodeLine());
-  ODCodeLine = ODCodeLines.CommaText();
-  return ODCodeLines;
+void TCEventStruct::WriteDeclaration(LineSink& ASink) {
+  CommentObjectiveCCodeLinesToODCodeLines(ASink);
+  ASink.Add(GetODCodeLine());
 }
 
 }  // namespace korvane

@@ -15,7 +15,6 @@ class TCEventStruct : public TOCCodeLineElementStruct {
   void Clear() override;
   void ParseOCCodeLine(const std::string& ACodeLine) override;
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
-  LineList& GenerateODCodeLines() override;
 
   // The one-line declaration: "T<name>Event=procedure (...) of object;".
   std::string GetODCodeLine() const;
@@ -26,6 +25,10 @@ class TCEventStruct : public TOCCodeLineElementStruct {
   std::string ProcedureName;
   LineList ParamNames;
   LineList ParamDataTypes;
+
+ protected:
+  bool HasDeclaration() const override { return !ProcedureName.empty(); }
+  void WriteDeclaration(LineSink& ASink) override;
 };
 
 // Parses "<return type> <declarator>" into the element; neither clears the

@@ -128,15 +128,11 @@ std::string TCProcedureStruct::GetImple() const {
          ProcedureName + "';";
 }
 
-LineList& TCProcedureStruct::GenerateODCodeLines() {
-  if (!ODCodeLine.empty()) return ODCodeLines;
-  ODCodeLines.Clear();
-  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+void TCProcedureStruct::WriteDeclaration(LineSink& ASink) {
+  CommentObjectiveCCodeLinesToODCodeLines(ASink);
   // Without a name there is nothing to declare, but the header lines (an
   // inline body, a macro call) are still echoed rather than lost.
-  if (!ProcedureName.empty()) ODCodeLines.Add(GetODCodeLine());
-  ODCodeLine = ODCodeLines.CommaText();
-  return ODCodeLines;
+  if (!ProcedureName.empty()) ASink.Add(GetODCodeLine());
 }
 
 }  // namespace korvane

@@ -14,7 +14,6 @@ class TCProcedureStruct final : public TOCCodeLineElementStruct {
   void Clear() override;
   void ParseOCCodeLine(const std::string& ACodeLine) override;
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
-  LineList& GenerateODCodeLines() override;
 
   // The one-line Pascal declaration.
   std::string GetODCodeLine() const;
@@ -27,6 +26,10 @@ class TCProcedureStruct final : public TOCCodeLineElementStruct {
   LineList ParamNames;
   LineList ParamDataTypes;
   bool AnsiCProcedureHasEnd = false;
+
+ protected:
+  bool HasDeclaration() const override { return true; }
+  void WriteDeclaration(LineSink& ASink) override;
 };
 
 void ExtractCProcedure(const std::string& ACodeLine, TCProcedureStruct& ACProcedureStruct);

@@ -108,18 +108,14 @@ void TOCConstStruct::Clear() {
 
 void TOCConstStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCConst(ACodeLine, *this); }
 
-LineList& TOCConstStruct::GenerateODCodeLines() {
-  if (!ODCodeLine.empty() || ConstName.empty()) return ODCodeLines;
-  ODCodeLines.Clear();
-  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+void TOCConstStruct::WriteDeclaration(LineSink& ASink) {
+  CommentObjectiveCCodeLinesToODCodeLines(ASink);
   const std::string pascalType = ConvertOCTypeToODType(ConstDataType, nullptr);
   if (ConstType == "extern") {
-    ODCodeLines.Add("function " + ConstName + ":" + pascalType + ";" + Note);
+    ASink.Add("function ", ConstName, ":", pascalType, ";", Note);
   } else {
-    ODCodeLines.Add(ConstName + "=" + pascalType + ";" + Note);
+    ASink.Add(ConstName, "=", pascalType, ";", Note);
   }
-  ODCodeLine = ODCodeLines.CommaText();
-  return ODCodeLines;
 }
 
 std::string TOCConstStruct::GetImple(const std::string& ALibPath) const {

@@ -15,7 +15,6 @@ class TOCConstStruct final : public TOCCodeLineElementStruct {
 
   void Clear() override;
   void ParseOCCodeLine(const std::string& ACodeLine) override;
-  LineList& GenerateODCodeLines() override;
 
   // The accessor body for the implementation section, reading the symbol from
   // the library ALibPath names; empty unless ConstType is "extern". The text
@@ -25,6 +24,10 @@ class TOCConstStruct final : public TOCCodeLineElementStruct {
   std::string ConstType;  // "extern" for an external variable
   std::string ConstName;
   std::string ConstDataType;  // the C type, translated only when generating
+
+ protected:
+  bool HasDeclaration() const override { return !ConstName.empty(); }
+  void WriteDeclaration(LineSink& ASink) override;
 };
 
 void ExtractOCConst(const std::string& ACodeLine, TOCConstStruct& AOCConstStruct);

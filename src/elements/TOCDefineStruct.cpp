@@ -33,13 +33,9 @@ void TOCDefineStruct::Clear() {
 
 void TOCDefineStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCDefine(ACodeLine, *this); }
 
-LineList& TOCDefineStruct::GenerateODCodeLines() {
-  if (!ODCodeLine.empty() || DefineName.empty()) return ODCodeLines;
-  ODCodeLines.Clear();
-  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
-  ODCodeLines.Add(" const " + DefineName + "=" + DefineValue + ";" + Note);
-  ODCodeLine = ODCodeLines.CommaText();
-  return ODCodeLines;
+void TOCDefineStruct::WriteDeclaration(LineSink& ASink) {
+  CommentObjectiveCCodeLinesToODCodeLines(ASink);
+  ASink.Add(" const ", DefineName, "=", DefineValue, ";", Note);
 }
 
 }  // namespace korvane

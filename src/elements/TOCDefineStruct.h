@@ -14,10 +14,13 @@ class TOCDefineStruct : public TOCCodeLineElementStruct {
 
   void Clear() override;
   void ParseOCCodeLine(const std::string& ACodeLine) override;
-  LineList& GenerateODCodeLines() override;
 
   std::string DefineName;
   std::string DefineValue;  // unwrapped, a leading "0x" written "$"
+
+ protected:
+  bool HasDeclaration() const override { return !DefineName.empty(); }
+  void WriteDeclaration(LineSink& ASink) override;
 };
 
 void ExtractOCDefine(const std::string& ACodeLine, TOCDefineStruct& AOCDefineStruct);

@@ -47,7 +47,9 @@ void CommentOutLastComma(LineList& AValues) {
 std::string PascalValueLine(std::string ALine) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kOperators = {{
       {"0x", "$"}, {"<<", " shl "}, {">>", " shr "}, {"&", " and "}, {"|", " or "}}};
-  for (const auto& [from, to] : kOperators) ALine = AnsiReplaceStr(ALine, from, to);
+  for (const auto& [from, to] : kOperators) {
+    if (Contains(ALine, from)) ALine = AnsiReplaceStr(ALine, from, to);
+  }
   return ALine;
 }
 
@@ -109,10 +111,8 @@ void TOCEnumStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   }
 }
 
-LineList& TOCEnumStruct::GenerateODCodeLines() {
-  if (!ODCodeLine.empty() || EnumValueList.Empty()) return ODCodeLines;
-  ODCodeLines.Clear();
-  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+void TOCEnumStruct::WriteDeclaration(LineSink& ASink) {
+  CommentObjectiveCCodeLinesToODCodeLines(ASink);
 
   if (EnumTypeName.empty() && EnumValueList.Count() >= 2) {
     const std::string shared = SharedBeginning(EnumValueList[0], EnumValueList[1]);
@@ -124,23 +124,20 @@ LineList& TOCEnumStruct::GenerateODCodeLines() {
 
   const bool named = !EnumTypeName.empty();
   if (named) {
-    ODCodeLines.Add(EnumTypeName + "_=(");
+    ASink.Add(EnumTypeName, "_=(");
   } else {
     std::int32_t& index = ConversionState().UnkownEnumIndex;
-    ODCodeLines.Add("Enum_Unknow_" + std::to_string(index) + "=(");
+    ASink.Add("Enum_Unknow_", std::to_string(index), "=(");
     ++index;
   }
 
   CommentOutLastComma(EnumValueList);
-  for (const auto& value : EnumValueList) ODCodeLines.Add(PascalValueLine(value));
-  ODCodeLines.Add(");");
+  for (const auto& value : EnumValueList) ASink.Add(PascalValueLine(value));
+  ASink.Add(");");
   // A numbered enumeration is already named by its enumerated type; an integer
   // type of the same name would declare the identifier twice.
-  if (named) ODCodeLines.Add(EnumTypeName + "=Integer;");
-  for (int i = 0; i < 4; ++i) ODCodeLines.Add("");
-
-  ODCodeLine = ODCodeLines.CommaText();
-  return ODCodeLines;
+  if (named) ASink.Add(EnumTypeName, "=Integer;");
+  for (int i = 0; i < 4; ++i) ASink.Add("");
 }
 
 }  // namespace korvane

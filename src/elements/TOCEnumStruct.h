@@ -16,13 +16,16 @@ class TOCEnumStruct : public TOCCodeLineElementStruct {
   void Clear() override;
   void ParseOCCodeLine(const std::string& ACodeLine) override;
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
-  // An enumeration without a name takes one from its values' shared
-  // beginning, or the next "Enum_Unknow_" number of the run.
-  LineList& GenerateODCodeLines() override;
 
   std::string EnumTypeName;
   LineList EnumValueList;  // written between "(" and ");"
   bool EnumHasEnd = false;
+
+ protected:
+  bool HasDeclaration() const override { return !EnumValueList.Empty(); }
+  // An enumeration without a name takes one from its values' shared
+  // beginning, or the next "Enum_Unknow_" number of the run.
+  void WriteDeclaration(LineSink& ASink) override;
 };
 
 // Reads one line: the whole enumeration in its one-line form, else the head

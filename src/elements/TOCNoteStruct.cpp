@@ -5,13 +5,26 @@ namespace korvane {
 LineList& TOCNoteStruct::GenerateODCodeLines() {
   if (!ODCodeLine.empty()) return ODCodeLines;
   ODCodeLines.Clear();
-  if (!ObjectiveCCodeLines.Empty()) {
-    for (const auto& line : ObjectiveCCodeLines) ODCodeLines.Add("//" + line);
-  } else {
-    ODCodeLines.Add("//" + OCCodeLine);
-  }
+  LineListSink sink(ODCodeLines);
+  WriteLines(sink);
   ODCodeLine = "//" + OCCodeLine;
   return ODCodeLines;
+}
+
+void TOCNoteStruct::WriteODCodeLines(LineSink& ASink) {
+  if (!ODCodeLine.empty()) {
+    TOCElementStruct::WriteODCodeLines(ASink);
+    return;
+  }
+  WriteLines(ASink);
+}
+
+void TOCNoteStruct::WriteLines(LineSink& ASink) const {
+  if (!ObjectiveCCodeLines.Empty()) {
+    for (const auto& line : ObjectiveCCodeLines) ASink.Add("//", line);
+  } else {
+    ASink.Add("//", OCCodeLine);
+  }
 }
 
 }  // namespace korvane

@@ -10,6 +10,10 @@ class TOCNoteStruct : public TOCCodeLineElementStruct {
  public:
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
   LineList& GenerateODCodeLines() override;
+  void WriteODCodeLines(LineSink& ASink) override;
+
+ private:
+  void WriteLines(LineSink& ASink) const;
 };
 
 }  // namespace korvane

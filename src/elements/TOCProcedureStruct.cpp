@@ -300,7 +300,7 @@ void TOCProcedureStruct::WriteImpleLines(LineSink& ASink) const {
   ASink.Add("end;");
 }
 
-void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) const {
+void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
   const std::string name = GetProcedureName();
   const bool nameIsKeyword = ConversionState().DelphiKeywords.IndexOf(name) >= 0;
@@ -319,7 +319,7 @@ void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) const {
 }
 
 LineList& TOCProcedureStruct::GenerateODCodeLines() {
-  if (ODCodeLine.empty() && !ProcedureName.empty()) {
+  if (ODCodeLine.empty() && HasDeclaration()) {
     ODCodeLines.Clear();
     LineListSink sink(ODCodeLines);
     WriteDeclaration(sink);
@@ -330,7 +330,7 @@ LineList& TOCProcedureStruct::GenerateODCodeLines() {
 }
 
 void TOCProcedureStruct::WriteODCodeLines(LineSink& ASink) {
-  if (!ODCodeLine.empty() || ProcedureName.empty()) {
+  if (!ODCodeLine.empty() || !HasDeclaration()) {
     TOCElementStruct::WriteODCodeLines(ASink);
     return;
   }

@@ -58,9 +58,12 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   LineList OtherParamDataTypes;
   bool ProcedureHasEnd = false;
 
- private:
+ protected:
+  bool HasDeclaration() const override { return !ProcedureName.empty(); }
   // Echo, optional [MethodName] attribute and the declaration.
-  void WriteDeclaration(LineSink& ASink) const;
+  void WriteDeclaration(LineSink& ASink) override;
+
+ private:
   void WriteImpleLines(LineSink& ASink) const;
 };
 

@@ -175,7 +175,7 @@ void TOCPropertyStruct::WriteImpleLines(LineSink& ASink) const {
   ASink.Add("end;");
 }
 
-void TOCPropertyStruct::WriteDeclarations(LineSink& ASink) const {
+void TOCPropertyStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
   const std::string type = PascalType();
 
@@ -188,23 +188,6 @@ void TOCPropertyStruct::WriteDeclarations(LineSink& ASink) const {
   const std::string setter = SetterFunctionName.empty() ? "set" + UpperFirst(PropertyName) : SetterFunctionName;
   if (IsDelphiKeyword(setter)) ASink.Add("[MethodName('", setter, ":')]");
   ASink.Add("procedure ", setter, "(", ParamName(), ":", type, ");cdecl;", Note);
-}
-
-LineList& TOCPropertyStruct::GenerateODCodeLines() {
-  if (!ODCodeLine.empty() || PropertyName.empty()) return ODCodeLines;
-  ODCodeLines.Clear();
-  LineListSink sink(ODCodeLines);
-  WriteDeclarations(sink);
-  ODCodeLine = ODCodeLines.CommaText();
-  return ODCodeLines;
-}
-
-void TOCPropertyStruct::WriteODCodeLines(LineSink& ASink) {
-  if (!ODCodeLine.empty() || PropertyName.empty()) {
-    TOCElementStruct::WriteODCodeLines(ASink);
-    return;
-  }
-  WriteDeclarations(ASink);
 }
 
 }  // namespace korvane

@@ -15,10 +15,6 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
 
   void Clear() override;
   void ParseOCCodeLine(const std::string& ACodeLine) override;
-  // Echo, getter and setter declarations (honouring getter= and setter=);
-  // built once.
-  LineList& GenerateODCodeLines() override;
-  void WriteODCodeLines(LineSink& ASink) override;
 
   // The protocol family below ignores getter= and setter= and names the
   // setter "set" + the name as written.
@@ -50,9 +46,12 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
   std::string GetterFunctionName;
   std::string SetterFunctionName;  // without its final ":"
 
+ protected:
+  bool HasDeclaration() const override { return !PropertyName.empty(); }
+  // Echo, getter and setter declarations (honouring getter= and setter=).
+  void WriteDeclaration(LineSink& ASink) override;
+
  private:
-  // Echo, getter and setter declarations.
-  void WriteDeclarations(LineSink& ASink) const;
   void WriteImpleLines(LineSink& ASink) const;
   // The property's Pascal type.
   std::string PascalType() const;

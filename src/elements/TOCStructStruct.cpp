@@ -50,25 +50,20 @@ void TOCStructStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   }
 }
 
-LineList& TOCStructStruct::GenerateODCodeLines() {
-  if (!ODCodeLine.empty() || StructValueList.Empty()) return ODCodeLines;
-  ODCodeLines.Clear();
-  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
+void TOCStructStruct::WriteDeclaration(LineSink& ASink) {
+  CommentObjectiveCCodeLinesToODCodeLines(ASink);
 
   const std::string& n = StructTypeName;
-  ODCodeLines.Add(n + "=record");
+  ASink.Add(n, "=record");
   for (const auto& member : OCCodeLineElementStructList) {
     const LineList& memberLines = member->GenerateODCodeLines();
-    if (!memberLines.Empty()) ODCodeLines.Add(Const_Tab_Char + memberLines[memberLines.Count() - 1]);
+    if (!memberLines.Empty()) ASink.Add("\t", memberLines[memberLines.Count() - 1]);
   }
-  ODCodeLines.Add("end;");
-  ODCodeLines.Add("P" + n + "=^" + n + ";");
-  ODCodeLines.Add(n + "Array=array of " + n + ";");
-  ODCodeLines.Add("P" + n + "Array=^" + n + "Array;");
-  for (int i = 0; i < 4; ++i) ODCodeLines.Add("");
-
-  ODCodeLine = ODCodeLines.CommaText();
-  return ODCodeLines;
+  ASink.Add("end;");
+  ASink.Add("P", n, "=^", n, ";");
+  ASink.Add(n, "Array=array of ", n, ";");
+  ASink.Add("P", n, "Array=^", n, "Array;");
+  for (int i = 0; i < 4; ++i) ASink.Add("");
 }
 
 }  // namespace korvane

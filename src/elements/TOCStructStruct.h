@@ -19,12 +19,15 @@ class TOCStructStruct : public TOCCodeLineElementStruct {
   // Reads the name from the closing line and makes one member element per
   // member line.
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
-  LineList& GenerateODCodeLines() override;
 
   std::string StructTypeName;
   LineList StructValueList;  // member lines as written
   ElementList OCCodeLineElementStructList;  // one TOCVariableStruct per member line
   bool StructHasEnd = false;
+
+ protected:
+  bool HasDeclaration() const override { return !StructValueList.Empty(); }
+  void WriteDeclaration(LineSink& ASink) override;
 };
 
 // Reads one line: the one-line form, or the head line of a block (only a

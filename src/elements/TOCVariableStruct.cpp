@@ -31,13 +31,10 @@ void TOCVariableStruct::Clear() {
 
 void TOCVariableStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCVariable(ACodeLine, *this); }
 
-LineList& TOCVariableStruct::GenerateODCodeLines() {
-  if (!ODCodeLine.empty() || VariableName.empty()) return ODCodeLines;
-  ODCodeLines.Clear();
-  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
-  ODCodeLines.Add(VariableName + ":" + ConvertOCTypeToODType(VariableDataType, nullptr) + ";" + Note);
-  ODCodeLine = ODCodeLines.CommaText();
-  return ODCodeLines;
+void TOCVariableStruct::WriteDeclaration(LineSink& ASink) {
+  CommentObjectiveCCodeLinesToODCodeLines(ASink);
+  const std::string type = ConvertOCTypeToODType(VariableDataType, nullptr);
+  ASink.Add(VariableName, ":", type, ";", Note);
 }
 
 }  // namespace korvane

@@ -15,11 +15,14 @@ class TOCVariableStruct final : public TOCCodeLineElementStruct {
 
   void Clear() override;
   void ParseOCCodeLine(const std::string& ACodeLine) override;
-  // The echo of the member line, then "name:type;" followed by the comment.
-  LineList& GenerateODCodeLines() override;
 
   std::string VariableName;      // stars removed; empty without a ";"
   std::string VariableDataType;  // the C type, stars gathered
+
+ protected:
+  bool HasDeclaration() const override { return !VariableName.empty(); }
+  // The echo of the member line, then "name:type;" followed by the comment.
+  void WriteDeclaration(LineSink& ASink) override;
 };
 
 void ExtractOCVariable(const std::string& ACodeLine, TOCVariableStruct& AOCVariableStruct);
