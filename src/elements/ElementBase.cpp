@@ -14,7 +14,7 @@ void TOCElementStruct::Clear() {
   PreDatatypeDeclareStringList.Clear();
 }
 
-void TOCElementStruct::ParseOCCodeLine(const std::string& /*ACodeLine*/) {}
+void TOCElementStruct::ParseOCCodeLine(std::string /*ACodeLine*/) {}
 
 namespace {
 
@@ -72,6 +72,10 @@ void TOCElementStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) 
 }
 
 void TOCElementStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) {
+  ParseObjectiveCCodeLines(AObjectiveCCodeLines);
+}
+
+void TOCElementStruct::MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) {
   Clear();
   ObjectiveCCodeLines = std::move(AObjectiveCCodeLines);
   if (NoteLines.Empty()) NoteLines.Reserve(static_cast<std::size_t>(ObjectiveCCodeLines.Count()));
@@ -117,10 +121,10 @@ void TOCCodeLineElementStruct::Clear() {
   OCCodeLine.clear();
 }
 
-void TOCCodeLineElementStruct::ParseOCCodeLine(const std::string& ACodeLine) {
+void TOCCodeLineElementStruct::ParseOCCodeLine(std::string ACodeLine) {
   Clear();
   OCCodeLine = ACodeLine;
-  ObjectiveCCodeLines.Add(ACodeLine);
+  ObjectiveCCodeLines.Add(std::move(ACodeLine));
 }
 
 LineList& TOCCodeLineElementStruct::GenerateODCodeLines() {

@@ -26,13 +26,15 @@ class TOCElementStruct {
   // Resets the parsed state. The base empties ODCodeLines, ObjectiveCCodeLines
   // and PreDatatypeDeclareStringList, but keeps NoteLines.
   virtual void Clear();
-  virtual void ParseOCCodeLine(const std::string& ACodeLine);
+  // The line comes by value: a caller that has no further use for it moves it
+  // in, and it is stored without a copy.
+  virtual void ParseOCCodeLine(std::string ACodeLine);
   // The block parse: clears, copies the block into ObjectiveCCodeLines and cuts
   // availability macros out of the caller's lines.
   virtual void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines);
-  // The base block parse for lines the caller gives up: they move into
-  // ObjectiveCCodeLines instead of being copied.
-  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines);
+  // The block parse for lines the caller gives up: an element may move them
+  // instead of copying them. By default the block parse itself.
+  virtual void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines);
   virtual LineList& GenerateODCodeLines();
   // Writes the lines GenerateODCodeLines would return, for a holder that
   // drops the element afterwards: the element need not keep them in its
@@ -53,6 +55,11 @@ class TOCElementStruct {
   LineList ODCodeLines;
   LineList NoteLines;
   LineList PreDatatypeDeclareStringList;
+
+ protected:
+  // The base block parse for lines the caller gives up: they move into
+  // ObjectiveCCodeLines instead of being copied.
+  void MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines);
 };
 
 using ElementList = std::vector<std::unique_ptr<TOCElementStruct>>;
@@ -73,7 +80,7 @@ class TOCCodeLineElementStruct : public TOCElementStruct {
   // second line fed to the same element adds to its echo.
   void Clear() override;
   // Clear, remember the line and append it to ObjectiveCCodeLines.
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
   // Built once, when there is a declaration: ODCodeLines from
   // WriteDeclaration, ODCodeLine their comma text. Otherwise ODCodeLines stay
   // as they are.

@@ -9,30 +9,23 @@
 
 namespace korvane {
 
-std::unique_ptr<TOCElementStruct> LineMember(TOCCodeLineBeginType AKind, const std::string& ALine) {
-  switch (AKind) {
-    case cltNone:
-    case cltSpace: {
-      auto member = std::make_unique<TOCNoneStruct>();
-      member->ParseOCCodeLine(ALine);
-      return member;
-    }
-    case cltNote: {
-      auto member = std::make_unique<TOCNoteStruct>();
-      member->ParseOCCodeLine(ALine);
-      return member;
-    }
-    case cltNoUse: {
-      auto member = std::make_unique<TOCNoteStruct>();
-      member->ParseOCCodeLine("//" + ALine);
-      return member;
-    }
-    default:
-      return nullptr;
-  }
+bool IsLineMember(TOCCodeLineBeginType AKind) {
+  return AKind == cltNone || AKind == cltSpace || AKind == cltNote || AKind == cltNoUse;
 }
 
-std::unique_ptr<TOCElementStruct> GatherBlockComment(const LineList& ALines, int& AIndex) {
+std::unique_ptr<TOCElementStruct> LineMember(TOCCodeLineBeginType AKind, std::string ALine) {
+  std::unique_ptr<TOCCodeLineElementStruct> member;
+  if (AKind == cltNone || AKind == cltSpace) {
+    member = std::make_unique<TOCNoneStruct>();
+  } else {
+    member = std::make_unique<TOCNoteStruct>();
+    if (AKind == cltNoUse) ALine.insert(0, "//");
+  }
+  member->ParseOCCodeLine(std::move(ALine));
+  return member;
+}
+
+std::unique_ptr<TOCElementStruct> GatherBlockComment(BlockLines& ALines, int& AIndex) {
   LineList comment;
   std::string first = AnsiReplaceStr(ALines[AIndex], "/*", "{");
   if (Contains(first, "*/")) {
@@ -41,12 +34,11 @@ std::unique_ptr<TOCElementStruct> GatherBlockComment(const LineList& ALines, int
     comment.Add(std::move(first));
     do {
       ++AIndex;
-      const std::string& line = ALines[AIndex];
-      if (Contains(line, "*/")) {
-        comment.Add(AnsiReplaceStr(line, "*/", "}"));
+      if (Contains(ALines[AIndex], "*/")) {
+        comment.Add(AnsiReplaceStr(ALines[AIndex], "*/", "}"));
         break;
       }
-      comment.Add(line);
+      comment.Add(ALines.Keep(AIndex));
     } while (AIndex < ALines.Count());
   }
   auto note = std::make_unique<TOCNoteStruct>();
@@ -68,24 +60,26 @@ bool FirstLineNeedsParse(std::string_view ALine) {
 
 }  // namespace
 
-void ParseMethodLines(const LineList& ALines, int& AIndex, TOCProcedureStruct& AMethod) {
-  const std::string& first = ALines[AIndex];
-  if (FirstLineNeedsParse(first)) {
-    AMethod.ParseOCCodeLine(first);
-    if (AMethod.ProcedureHasEnd) return;
-  }
+void ParseMethodLines(BlockLines& ALines, int& AIndex, TOCProcedureStruct& AMethod) {
   LineList method;
-  method.Add(first);
+  if (FirstLineNeedsParse(ALines[AIndex])) {
+    AMethod.ParseOCCodeLine(ALines.Keep(AIndex));
+    if (AMethod.ProcedureHasEnd) return;
+    method.Add(AMethod.OCCodeLine);  // the first line, as the parse stored it
+  } else {
+    method.Add(ALines.Keep(AIndex));
+  }
   do {
     ++AIndex;
-    const std::string& line = ALines[AIndex];
-    method.Add(line);
-    if (Contains(line, ";")) break;
+    std::string line = ALines.Keep(AIndex);
+    const bool last = Contains(line, ";");
+    method.Add(std::move(line));
+    if (last) break;
   } while (AIndex < ALines.Count());
-  AMethod.ParseObjectiveCCodeLines(std::move(method));
+  AMethod.TakeObjectiveCCodeLines(std::move(method));
 }
 
-void AddMember(const LineList& ALines, int& AIndex, TOCCodeLineBeginType AKind,
+void AddMember(BlockLines& ALines, int& AIndex, TOCCodeLineBeginType AKind,
                TOCElementStruct* AOwner, ElementList& AMembers) {
   switch (AKind) {
     case cltNoteBegin:
@@ -93,7 +87,7 @@ void AddMember(const LineList& ALines, int& AIndex, TOCCodeLineBeginType AKind,
       break;
     case cltProperty: {
       auto property = std::make_unique<TOCPropertyStruct>(AOwner);
-      property->ParseOCCodeLine(ALines[AIndex]);
+      property->ParseOCCodeLine(ALines.Keep(AIndex));
       AMembers.push_back(std::move(property));
       break;
     }
@@ -104,7 +98,7 @@ void AddMember(const LineList& ALines, int& AIndex, TOCCodeLineBeginType AKind,
       break;
     }
     default:
-      if (auto member = LineMember(AKind, ALines[AIndex])) AMembers.push_back(std::move(member));
+      if (IsLineMember(AKind)) AMembers.push_back(LineMember(AKind, ALines.Keep(AIndex)));
       break;
   }
 }

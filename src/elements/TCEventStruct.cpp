@@ -47,7 +47,7 @@ void TCEventStruct::Clear() {
   ParamDataTypes.Clear();
 }
 
-void TCEventStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractCEvent(ACodeLine, *this); }
+void TCEventStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractCEvent(ACodeLine, *this); }
 
 void TCEventStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);

@@ -13,7 +13,7 @@ class TCEventStruct : public TOCCodeLineElementStruct {
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 
   void Clear() override;
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
 
   // The one-line declaration: "T<name>Event=procedure (...) of object;".

@@ -8,11 +8,12 @@
 
 namespace korvane {
 
-void ExtractCProcedure(const std::string& ACodeLine, TCProcedureStruct& ACProcedureStruct) {
+void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStruct) {
   TCProcedureStruct& e = ACProcedureStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
+  const std::string& codeLine = e.OCCodeLine;
 
-  std::string_view t = RemoveNoteView(TrimView(ACodeLine), e.Note);
+  std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;
 
   if (const int brace = Pos("{", t); brace > 0) {
@@ -109,7 +110,7 @@ void TCProcedureStruct::Clear() {
   AnsiCProcedureHasEnd = false;
 }
 
-void TCProcedureStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractCProcedure(ACodeLine, *this); }
+void TCProcedureStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractCProcedure(std::move(ACodeLine), *this); }
 
 void TCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);

@@ -12,7 +12,7 @@ class TCProcedureStruct final : public TOCCodeLineElementStruct {
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 
   void Clear() override;
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
 
   // The one-line Pascal declaration.
@@ -32,7 +32,7 @@ class TCProcedureStruct final : public TOCCodeLineElementStruct {
   void WriteDeclaration(LineSink& ASink) override;
 };
 
-void ExtractCProcedure(const std::string& ACodeLine, TCProcedureStruct& ACProcedureStruct);
+void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStruct);
 
 // Parses the bracketed C parameter list at the front of ATrimedCodeLine into
 // names and types; block types are declared on behalf of AOCElementStruct.

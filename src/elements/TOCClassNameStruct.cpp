@@ -23,11 +23,12 @@ std::string HeadPart(std::string_view T, const char* AStop, TOCClassNameStruct& 
 
 }  // namespace
 
-void ExtractOCClassName(const std::string& ACodeLine, TOCClassNameStruct& AOCClassNameStruct) {
+void ExtractOCClassName(std::string ACodeLine, TOCClassNameStruct& AOCClassNameStruct) {
   TOCClassNameStruct& e = AOCClassNameStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
+  const std::string& codeLine = e.OCCodeLine;
 
-  std::string_view t = RemoveNoteView(TrimView(ACodeLine), e.Note);
+  std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;
   t = TrimView(CopyView(t, 11));
 
@@ -55,7 +56,7 @@ void TOCClassNameStruct::Clear() {
   ClassHasEnd = false;
 }
 
-void TOCClassNameStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCClassName(ACodeLine, *this); }
+void TOCClassNameStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCClassName(std::move(ACodeLine), *this); }
 
 LineList& TOCClassNameStruct::GenerateODCodeLines() {
   if (!ODCodeLine.empty() || _ClassName.empty()) return ODCodeLines;

@@ -13,7 +13,7 @@ class TOCClassNameStruct : public TOCCodeLineElementStruct {
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 
   void Clear() override;
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
   // The echo of every head line given; built once, nothing without a name.
   LineList& GenerateODCodeLines() override;
 
@@ -24,6 +24,6 @@ class TOCClassNameStruct : public TOCCodeLineElementStruct {
   bool ClassHasEnd = false;            // ";": complete on its line
 };
 
-void ExtractOCClassName(const std::string& ACodeLine, TOCClassNameStruct& AOCClassNameStruct);
+void ExtractOCClassName(std::string ACodeLine, TOCClassNameStruct& AOCClassNameStruct);
 
 }  // namespace korvane

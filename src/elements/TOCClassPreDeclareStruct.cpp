@@ -9,9 +9,9 @@ void TOCClassPreDeclareStruct::Clear() {
   OCClassName.clear();
 }
 
-void TOCClassPreDeclareStruct::ParseOCCodeLine(const std::string& ACodeLine) {
-  TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
-  const std::string t = Trim(CopyView(TrimView(ACodeLine), 7));  // after "@class"
+void TOCClassPreDeclareStruct::ParseOCCodeLine(std::string ACodeLine) {
+  TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
+  const std::string t = Trim(CopyView(TrimView(OCCodeLine), 7));  // after "@class"
   if (const int semicolon = Pos(";", t); semicolon > 0) OCClassName = Trim(CopyView(t, 1, semicolon - 1));
 }
 

@@ -13,7 +13,7 @@ class TOCClassPreDeclareStruct : public TOCCodeLineElementStruct {
 
   void Clear() override;
   // Takes the names between "@class" and the first ";".
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
   LineList& GenerateODCodeLines() override;
 
   std::string OCClassName;  // "A, B": one or more names

@@ -21,29 +21,37 @@ std::string TOCClassStruct::InstancetypeName(const std::string& /*AType*/) const
   return OCClassNameStruct._ClassName;
 }
 
-void TOCClassStruct::ParseInstanceVariables(const LineList& ALines, int& AIndex) {
+void TOCClassStruct::ParseInstanceVariables(BlockLines& ALines, int& AIndex) {
   do {
     ++AIndex;
-    const std::string& line = ALines[AIndex];
-    if (Contains(RemoveNoteOnlyView(line), "}")) break;
+    if (Contains(RemoveNoteOnlyView(ALines[AIndex]), "}")) break;
     auto variable = std::make_unique<TOCVariableStruct>();
-    variable->ParseOCCodeLine(line);
+    variable->ParseOCCodeLine(ALines.Keep(AIndex));
     OCCodeLineElementStructList.push_back(std::move(variable));
   } while (AIndex < ALines.Count());
 }
 
 void TOCClassStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  const LineList& lines = AObjectiveCCodeLines;
-  for (int i = 0; i < lines.Count(); ++i) {
-    const std::string& line = lines[i];
-    const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(line);
+  BlockLines lines(AObjectiveCCodeLines);
+  ParseBlock(lines);
+}
+
+void TOCClassStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) {
+  TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
+  BlockLines lines(AObjectiveCCodeLines, true);
+  ParseBlock(lines);
+}
+
+void TOCClassStruct::ParseBlock(BlockLines& ALines) {
+  for (int i = 0; i < ALines.Count(); ++i) {
+    const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(ALines[i]);
     if (kind == cltClassBegin) {
-      OCClassNameStruct.ParseOCCodeLine(line);
-      if (OCClassNameStruct.ClassHasPrivateMember) ParseInstanceVariables(lines, i);
+      OCClassNameStruct.ParseOCCodeLine(ALines.Keep(i));
+      if (OCClassNameStruct.ClassHasPrivateMember) ParseInstanceVariables(ALines, i);
       continue;
     }
-    AddMember(lines, i, kind, this, OCCodeLineElementStructList);
+    AddMember(ALines, i, kind, this, OCCodeLineElementStructList);
   }
 }
 

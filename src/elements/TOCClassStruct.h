@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "elements/BlockLines.h"
 #include "elements/ElementBase.h"
 #include "elements/TOCClassNameStruct.h"
 
@@ -19,6 +20,8 @@ class TOCClassStruct final : public TOCElementStruct {
   void Clear() override;
   // Walks the block: head line, instance variables, members.
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
+  // The same walk; the members take their lines out of the block.
+  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) override;
   // Built once per parse, with two fresh GUIDs.
   LineList& GenerateODCodeLines() override;
   void WriteODCodeLines(LineSink& ASink) override;
@@ -33,11 +36,13 @@ class TOCClassStruct final : public TOCElementStruct {
   ElementList OCCodeLineElementStructList;
 
  private:
+  // The walk over the block's lines once they are cut.
+  void ParseBlock(BlockLines& ALines);
   // The block's layout; the members' lines are kept in the members, or not.
   void WriteBlock(LineSink& ASink, GeneratedLines AMemberLines);
   // Instance variables after a head line that opens "{", up to the line whose
   // code holds "}".
-  void ParseInstanceVariables(const LineList& ALines, int& AIndex);
+  void ParseInstanceVariables(BlockLines& ALines, int& AIndex);
 };
 
 }  // namespace korvane

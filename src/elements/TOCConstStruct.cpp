@@ -61,11 +61,12 @@ void ReadType(std::string_view& AText, TOCConstStruct& AOCConstStruct) {
 
 }  // namespace
 
-void ExtractOCConst(const std::string& ACodeLine, TOCConstStruct& AOCConstStruct) {
+void ExtractOCConst(std::string ACodeLine, TOCConstStruct& AOCConstStruct) {
   TOCConstStruct& e = AOCConstStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
+  const std::string& codeLine = e.OCCodeLine;
 
-  std::string_view t = RemoveNoteView(TrimView(ACodeLine), e.Note);
+  std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;
 
   if (const int p = Pos("extern ", t); p > 0) {
@@ -106,7 +107,7 @@ void TOCConstStruct::Clear() {
   ConstDataType.clear();
 }
 
-void TOCConstStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCConst(ACodeLine, *this); }
+void TOCConstStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCConst(std::move(ACodeLine), *this); }
 
 void TOCConstStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);

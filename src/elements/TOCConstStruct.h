@@ -14,7 +14,7 @@ class TOCConstStruct final : public TOCCodeLineElementStruct {
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 
   void Clear() override;
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
 
   // The accessor body for the implementation section, reading the symbol from
   // the library ALibPath names; empty unless ConstType is "extern". The text
@@ -30,6 +30,6 @@ class TOCConstStruct final : public TOCCodeLineElementStruct {
   void WriteDeclaration(LineSink& ASink) override;
 };
 
-void ExtractOCConst(const std::string& ACodeLine, TOCConstStruct& AOCConstStruct);
+void ExtractOCConst(std::string ACodeLine, TOCConstStruct& AOCConstStruct);
 
 }  // namespace korvane

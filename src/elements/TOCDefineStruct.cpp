@@ -5,11 +5,12 @@
 
 namespace korvane {
 
-void ExtractOCDefine(const std::string& ACodeLine, TOCDefineStruct& AOCDefineStruct) {
+void ExtractOCDefine(std::string ACodeLine, TOCDefineStruct& AOCDefineStruct) {
   TOCDefineStruct& e = AOCDefineStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
+  const std::string& codeLine = e.OCCodeLine;
 
-  std::string_view t = RemoveNoteView(TrimView(ACodeLine), e.Note);
+  std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;
 
   t = TrimView(CopyView(t, 8));  // after "#define"
@@ -22,7 +23,7 @@ void ExtractOCDefine(const std::string& ACodeLine, TOCDefineStruct& AOCDefineStr
     if (const int close = Pos(")", t); close > 0) t = TrimView(CopyView(t, 1, close - 1));
   }
   e.DefineValue = StartsWith(t, "0x") ? Concat("$", CopyView(t, 3)) : std::string(t);
-  e.Note += " //" + ACodeLine;
+  e.Note += " //" + codeLine;
 }
 
 void TOCDefineStruct::Clear() {
@@ -31,7 +32,7 @@ void TOCDefineStruct::Clear() {
   DefineValue.clear();
 }
 
-void TOCDefineStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCDefine(ACodeLine, *this); }
+void TOCDefineStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCDefine(std::move(ACodeLine), *this); }
 
 void TOCDefineStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);

@@ -13,7 +13,7 @@ class TOCDefineStruct : public TOCCodeLineElementStruct {
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 
   void Clear() override;
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
 
   std::string DefineName;
   std::string DefineValue;  // unwrapped, a leading "0x" written "$"
@@ -23,6 +23,6 @@ class TOCDefineStruct : public TOCCodeLineElementStruct {
   void WriteDeclaration(LineSink& ASink) override;
 };
 
-void ExtractOCDefine(const std::string& ACodeLine, TOCDefineStruct& AOCDefineStruct);
+void ExtractOCDefine(std::string ACodeLine, TOCDefineStruct& AOCDefineStruct);
 
 }  // namespace korvane

@@ -55,11 +55,12 @@ std::string PascalValueLine(std::string ALine) {
 
 }  // namespace
 
-void ExtractOCEnum(const std::string& ACodeLine, TOCEnumStruct& AOCEnumStruct) {
+void ExtractOCEnum(std::string ACodeLine, TOCEnumStruct& AOCEnumStruct) {
   TOCEnumStruct& e = AOCEnumStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
+  const std::string& codeLine = e.OCCodeLine;
 
-  const std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
+  const std::string t = RemoveNote(TrimView(codeLine), e.Note);
   if (t.empty()) return;
 
   if (ReadBracedHead(t, e.EnumHasEnd, e.EnumTypeName, e.EnumValueList)) return;
@@ -83,7 +84,7 @@ void TOCEnumStruct::Clear() {
   EnumValueList.Clear();
 }
 
-void TOCEnumStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCEnum(ACodeLine, *this); }
+void TOCEnumStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCEnum(std::move(ACodeLine), *this); }
 
 void TOCEnumStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);

@@ -14,7 +14,7 @@ class TOCEnumStruct : public TOCCodeLineElementStruct {
 
   // Empties the name and the value lines; EnumHasEnd and the line lists stay.
   void Clear() override;
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
 
   std::string EnumTypeName;
@@ -30,6 +30,6 @@ class TOCEnumStruct : public TOCCodeLineElementStruct {
 
 // Reads one line: the whole enumeration in its one-line form, else the head
 // line of a block (a name or the first values).
-void ExtractOCEnum(const std::string& ACodeLine, TOCEnumStruct& AOCEnumStruct);
+void ExtractOCEnum(std::string ACodeLine, TOCEnumStruct& AOCEnumStruct);
 
 }  // namespace korvane

@@ -23,11 +23,12 @@ bool TakeDelimitedName(std::string_view& T, std::string_view AOpen, std::string_
 
 }  // namespace
 
-void ExtractOCImportHeader(const std::string& ACodeLine, TOCImportHeaderStruct& AOCImportHeaderStruct) {
+void ExtractOCImportHeader(std::string ACodeLine, TOCImportHeaderStruct& AOCImportHeaderStruct) {
   TOCImportHeaderStruct& e = AOCImportHeaderStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
+  const std::string& codeLine = e.OCCodeLine;
 
-  std::string_view t = RemoveNoteView(TrimView(ACodeLine), e.Note);
+  std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;
   t = TrimView(CopyView(t, 8));  // after "#import"
 
@@ -51,8 +52,8 @@ void TOCImportHeaderStruct::Clear() {
   IsCustomerHeaderFile = false;
 }
 
-void TOCImportHeaderStruct::ParseOCCodeLine(const std::string& ACodeLine) {
-  ExtractOCImportHeader(ACodeLine, *this);
+void TOCImportHeaderStruct::ParseOCCodeLine(std::string ACodeLine) {
+  ExtractOCImportHeader(std::move(ACodeLine), *this);
 }
 
 LineList& TOCImportHeaderStruct::GenerateODCodeLines() {

@@ -12,7 +12,7 @@ class TOCImportHeaderStruct final : public TOCCodeLineElementStruct {
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 
   void Clear() override;
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
   // The tab-indented echo and uses entry; reads the unit-name prefix and
   // suffix of the conversion state when it generates.
   LineList& GenerateODCodeLines() override;
@@ -22,6 +22,6 @@ class TOCImportHeaderStruct final : public TOCCodeLineElementStruct {
   bool IsCustomerHeaderFile = false;  // named in double quotes
 };
 
-void ExtractOCImportHeader(const std::string& ACodeLine, TOCImportHeaderStruct& AOCImportHeaderStruct);
+void ExtractOCImportHeader(std::string ACodeLine, TOCImportHeaderStruct& AOCImportHeaderStruct);
 
 }  // namespace korvane

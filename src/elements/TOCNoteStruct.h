@@ -2,6 +2,8 @@
 // Pascal line comments.
 #pragma once
 
+#include <utility>
+
 #include "elements/ElementBase.h"
 
 namespace korvane {
@@ -9,6 +11,10 @@ namespace korvane {
 class TOCNoteStruct : public TOCCodeLineElementStruct {
  public:
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
+  // A gathered comment block moves in as it is.
+  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) override {
+    MoveInObjectiveCCodeLines(std::move(AObjectiveCCodeLines));
+  }
   LineList& GenerateODCodeLines() override;
   void WriteODCodeLines(LineSink& ASink) override;
 

@@ -124,12 +124,13 @@ void ParseFurtherParts(std::string_view ARest, TOCProcedureStruct& e) {
 
 }  // namespace
 
-void ExtractOCProcedure(const std::string& ACodeLine, TOCProcedureStruct& AOCProcedureStruct) {
+void ExtractOCProcedure(std::string ACodeLine, TOCProcedureStruct& AOCProcedureStruct) {
   TOCProcedureStruct& e = AOCProcedureStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
+  const std::string& codeLine = e.OCCodeLine;
 
   // The rest is read through a view into the line; only the parts kept are copied.
-  std::string_view rest = TrimView(RemoveNoteView(TrimView(ACodeLine), e.Note));
+  std::string_view rest = TrimView(RemoveNoteView(TrimView(codeLine), e.Note));
   if (rest.empty()) return;
 
   const int typeLength = FirstCharLength(rest);
@@ -184,14 +185,14 @@ void TOCProcedureStruct::Clear() {
   OtherParamDataTypes.Clear();
 }
 
-void TOCProcedureStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCProcedure(ACodeLine, *this); }
+void TOCProcedureStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCProcedure(std::move(ACodeLine), *this); }
 
 void TOCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
   ParseOCCodeLine(JoinCodeParts(AObjectiveCCodeLines));
 }
 
-void TOCProcedureStruct::ParseObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) {
+void TOCProcedureStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) {
   Clear();
   ObjectiveCCodeLines = std::move(AObjectiveCCodeLines);
   if (NoteLines.Empty()) NoteLines.Reserve(static_cast<std::size_t>(ObjectiveCCodeLines.Count()));
@@ -203,7 +204,7 @@ void TOCProcedureStruct::ParseObjectiveCCodeLines(LineList&& AObjectiveCCodeLine
     joined.append(" ").append(RemoveNoteOnlyView(changed ? cut : line));
     NoteLines.Add(std::move(note));
   }
-  ParseOCCodeLine(joined);
+  ParseOCCodeLine(std::move(joined));
 }
 
 std::string TOCProcedureStruct::InstancetypeName(const std::string& AType) const {

@@ -15,12 +15,12 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 
   void Clear() override;
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
   // A method spread over several lines: parsed as the joined code of its lines.
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
   // The same for lines the caller has no further use for: they move into
   // ObjectiveCCodeLines instead of being copied.
-  void ParseObjectiveCCodeLines(LineList&& AObjectiveCCodeLines);
+  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) override;
   // Echo, optional [MethodName] attribute and the declaration, built once;
   // every call adds one more empty line at the end.
   LineList& GenerateODCodeLines() override;
@@ -77,6 +77,6 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   void AppendDeclareParams(std::string& AText) const;
 };
 
-void ExtractOCProcedure(const std::string& ACodeLine, TOCProcedureStruct& AOCProcedureStruct);
+void ExtractOCProcedure(std::string ACodeLine, TOCProcedureStruct& AOCProcedureStruct);
 
 }  // namespace korvane

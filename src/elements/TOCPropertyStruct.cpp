@@ -29,13 +29,14 @@ bool IsDelphiKeyword(const std::string& AName) { return ConversionState().Delphi
 
 }  // namespace
 
-void ExtractOCProperty(const std::string& ACodeLine, TOCPropertyStruct& AOCPropertyStruct) {
+void ExtractOCProperty(std::string ACodeLine, TOCPropertyStruct& AOCPropertyStruct) {
   TOCPropertyStruct& e = AOCPropertyStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
+  const std::string& codeLine = e.OCCodeLine;
 
   // The rest is read through a view into the line (or into blockName); only
   // the parts kept are copied.
-  std::string_view rest = TrimView(RemoveNoteView(TrimView(ACodeLine), e.Note));
+  std::string_view rest = TrimView(RemoveNoteView(TrimView(codeLine), e.Note));
   std::string blockName;
   if (rest.empty()) return;
   rest = TrimView(CopyView(rest, 10));
@@ -92,7 +93,7 @@ void TOCPropertyStruct::Clear() {
   Imple.Clear();
 }
 
-void TOCPropertyStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCProperty(ACodeLine, *this); }
+void TOCPropertyStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCProperty(std::move(ACodeLine), *this); }
 
 std::string TOCPropertyStruct::PascalType() const { return ConvertOCTypeToODType(PropertyDataType, nullptr); }
 

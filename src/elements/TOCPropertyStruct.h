@@ -14,7 +14,7 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 
   void Clear() override;
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
 
   // The protocol family below ignores getter= and setter= and names the
   // setter "set" + the name as written.
@@ -59,6 +59,6 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
   std::string ParamName() const;
 };
 
-void ExtractOCProperty(const std::string& ACodeLine, TOCPropertyStruct& AOCPropertyStruct);
+void ExtractOCProperty(std::string ACodeLine, TOCPropertyStruct& AOCPropertyStruct);
 
 }  // namespace korvane

@@ -5,11 +5,12 @@
 
 namespace korvane {
 
-void ExtractOCProtocolName(const std::string& ACodeLine, TOCProtocolNameStruct& AOCProtocolNameStruct) {
+void ExtractOCProtocolName(std::string ACodeLine, TOCProtocolNameStruct& AOCProtocolNameStruct) {
   TOCProtocolNameStruct& e = AOCProtocolNameStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
+  const std::string& codeLine = e.OCCodeLine;
 
-  std::string_view t = RemoveNoteView(TrimView(ACodeLine), e.Note);
+  std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;
   t = TrimView(CopyView(t, 10));
 
@@ -33,7 +34,7 @@ void TOCProtocolNameStruct::Clear() {
   ProtocolHasEnd = false;
 }
 
-void TOCProtocolNameStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCProtocolName(ACodeLine, *this); }
+void TOCProtocolNameStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCProtocolName(std::move(ACodeLine), *this); }
 
 LineList& TOCProtocolNameStruct::GenerateODCodeLines() {
   if (!ODCodeLine.empty() || ProtocolName.empty()) return ODCodeLines;

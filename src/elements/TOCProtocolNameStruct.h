@@ -12,7 +12,7 @@ class TOCProtocolNameStruct : public TOCCodeLineElementStruct {
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 
   void Clear() override;
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
   // The echo of every head line given; built once, nothing without a name.
   LineList& GenerateODCodeLines() override;
 
@@ -22,6 +22,6 @@ class TOCProtocolNameStruct : public TOCCodeLineElementStruct {
   bool ProtocolHasEnd = false;  // ";": complete on its line
 };
 
-void ExtractOCProtocolName(const std::string& ACodeLine, TOCProtocolNameStruct& AOCProtocolNameStruct);
+void ExtractOCProtocolName(std::string ACodeLine, TOCProtocolNameStruct& AOCProtocolNameStruct);
 
 }  // namespace korvane

@@ -16,15 +16,24 @@ void TOCProtocolStruct::Clear() {
 
 void TOCProtocolStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  const LineList& lines = AObjectiveCCodeLines;
-  for (int i = 0; i < lines.Count(); ++i) {
-    const std::string& line = lines[i];
-    const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(line);
+  BlockLines lines(AObjectiveCCodeLines);
+  ParseBlock(lines);
+}
+
+void TOCProtocolStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) {
+  TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
+  BlockLines lines(AObjectiveCCodeLines, true);
+  ParseBlock(lines);
+}
+
+void TOCProtocolStruct::ParseBlock(BlockLines& ALines) {
+  for (int i = 0; i < ALines.Count(); ++i) {
+    const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(ALines[i]);
     if (kind == cltProtocolBegin) {
-      OCProtocolNameStruct.ParseOCCodeLine(line);
+      OCProtocolNameStruct.ParseOCCodeLine(ALines.Keep(i));
       continue;
     }
-    AddMember(lines, i, kind, nullptr, OCCodeLineElementStructList);
+    AddMember(ALines, i, kind, nullptr, OCCodeLineElementStructList);
   }
 }
 

@@ -3,6 +3,7 @@
 // forwards each call to it.
 #pragma once
 
+#include "elements/BlockLines.h"
 #include "elements/ElementBase.h"
 #include "elements/TOCProtocolNameStruct.h"
 
@@ -18,6 +19,8 @@ class TOCProtocolStruct final : public TOCElementStruct {
   void Clear() override;
   // Walks the block: head line and members (which get no owner).
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
+  // The same walk; the members take their lines out of the block.
+  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) override;
   // Built once per parse, with a fresh GUID.
   LineList& GenerateODCodeLines() override;
   void WriteODCodeLines(LineSink& ASink) override;
@@ -34,6 +37,8 @@ class TOCProtocolStruct final : public TOCElementStruct {
   ElementList OCCodeLineElementStructList;
 
  private:
+  // The walk over the block's lines once they are cut.
+  void ParseBlock(BlockLines& ALines);
   void WriteBlock(LineSink& ASink);
   void WriteImpleLines(LineSink& ASink, GeneratedLines AMemberLines);
 };

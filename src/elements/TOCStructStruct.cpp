@@ -8,11 +8,12 @@
 
 namespace korvane {
 
-void ExtractOCStruct(const std::string& ACodeLine, TOCStructStruct& AOCStructStruct) {
+void ExtractOCStruct(std::string ACodeLine, TOCStructStruct& AOCStructStruct) {
   TOCStructStruct& e = AOCStructStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
+  const std::string& codeLine = e.OCCodeLine;
 
-  const std::string t = RemoveNote(TrimView(ACodeLine), e.Note);
+  const std::string t = RemoveNote(TrimView(codeLine), e.Note);
   if (t.empty()) return;
 
   ReadBracedHead(t, e.StructHasEnd, e.StructTypeName, e.StructValueList);
@@ -25,7 +26,7 @@ void TOCStructStruct::Clear() {
   OCCodeLineElementStructList.clear();
 }
 
-void TOCStructStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCStruct(ACodeLine, *this); }
+void TOCStructStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCStruct(std::move(ACodeLine), *this); }
 
 void TOCStructStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);

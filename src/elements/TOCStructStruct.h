@@ -15,7 +15,7 @@ class TOCStructStruct : public TOCCodeLineElementStruct {
   // Empties the name, the member lines and the member elements; StructHasEnd
   // and the line lists stay.
   void Clear() override;
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
   // Reads the name from the closing line and makes one member element per
   // member line.
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
@@ -32,6 +32,6 @@ class TOCStructStruct : public TOCCodeLineElementStruct {
 
 // Reads one line: the one-line form, or the head line of a block (only a
 // member written after its "{").
-void ExtractOCStruct(const std::string& ACodeLine, TOCStructStruct& AOCStructStruct);
+void ExtractOCStruct(std::string ACodeLine, TOCStructStruct& AOCStructStruct);
 
 }  // namespace korvane

@@ -6,12 +6,13 @@
 
 namespace korvane {
 
-void ExtractOCTypedef(const std::string& ACodeLine, TOCTypedefStruct& AOCTypedefStruct) {
+void ExtractOCTypedef(std::string ACodeLine, TOCTypedefStruct& AOCTypedefStruct) {
   TOCTypedefStruct& e = AOCTypedefStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
+  const std::string& codeLine = e.OCCodeLine;
 
-  std::string_view t = RemoveNoteView(TrimView(ACodeLine), e.Note);
-  e.Note = "//" + ACodeLine + "\r\n" + e.Note;
+  std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
+  e.Note = "//" + codeLine + "\r\n" + e.Note;
   if (t.empty()) return;
 
   t = TrimView(CopyView(t, 8));  // after "typedef"
@@ -41,7 +42,7 @@ void TOCTypedefStruct::Clear() {
   DestDataType.clear();
 }
 
-void TOCTypedefStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCTypedef(ACodeLine, *this); }
+void TOCTypedefStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCTypedef(std::move(ACodeLine), *this); }
 
 LineList& TOCTypedefStruct::GenerateODCodeLines() {
   if (!ODCodeLine.empty() || SourceDataType.empty()) return ODCodeLines;

@@ -13,7 +13,7 @@ class TOCTypedefStruct : public TOCCodeLineElementStruct {
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 
   void Clear() override;
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
   // The first item is "//" + the header line, CR LF, and the line's comment:
   // written out it becomes two lines.
   LineList& GenerateODCodeLines() override;
@@ -22,6 +22,6 @@ class TOCTypedefStruct : public TOCCodeLineElementStruct {
   std::string DestDataType;    // the new type name
 };
 
-void ExtractOCTypedef(const std::string& ACodeLine, TOCTypedefStruct& AOCTypedefStruct);
+void ExtractOCTypedef(std::string ACodeLine, TOCTypedefStruct& AOCTypedefStruct);
 
 }  // namespace korvane

@@ -6,11 +6,12 @@
 
 namespace korvane {
 
-void ExtractOCVariable(const std::string& ACodeLine, TOCVariableStruct& AOCVariableStruct) {
+void ExtractOCVariable(std::string ACodeLine, TOCVariableStruct& AOCVariableStruct) {
   TOCVariableStruct& e = AOCVariableStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(ACodeLine);
+  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
+  const std::string& codeLine = e.OCCodeLine;
 
-  std::string_view t = RemoveNoteView(TrimView(ACodeLine), e.Note);
+  std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;
 
   // Only the first word is the type; GetDataType takes what still belongs to it.
@@ -29,7 +30,7 @@ void TOCVariableStruct::Clear() {
   VariableDataType.clear();
 }
 
-void TOCVariableStruct::ParseOCCodeLine(const std::string& ACodeLine) { ExtractOCVariable(ACodeLine, *this); }
+void TOCVariableStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCVariable(std::move(ACodeLine), *this); }
 
 void TOCVariableStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);

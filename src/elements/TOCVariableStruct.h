@@ -14,7 +14,7 @@ class TOCVariableStruct final : public TOCCodeLineElementStruct {
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 
   void Clear() override;
-  void ParseOCCodeLine(const std::string& ACodeLine) override;
+  void ParseOCCodeLine(std::string ACodeLine) override;
 
   std::string VariableName;      // stars removed; empty without a ";"
   std::string VariableDataType;  // the C type, stars gathered
@@ -25,6 +25,6 @@ class TOCVariableStruct final : public TOCCodeLineElementStruct {
   void WriteDeclaration(LineSink& ASink) override;
 };
 
-void ExtractOCVariable(const std::string& ACodeLine, TOCVariableStruct& AOCVariableStruct);
+void ExtractOCVariable(std::string ACodeLine, TOCVariableStruct& AOCVariableStruct);
 
 }  // namespace korvane

@@ -21,82 +21,96 @@ namespace korvane {
 namespace {
 
 template <typename Element>
-StartedElement FedLine(const std::string& ALine) {
+StartedElement FedLine(std::string ALine) {
   auto element = std::make_unique<Element>();
-  element->ParseOCCodeLine(ALine);
+  element->ParseOCCodeLine(std::move(ALine));
   return {std::move(element), BlockEnd::None};
 }
 
-StartedElement CFunction(const std::string& ALine) {
+StartedElement CFunction(std::string ALine) {
   auto element = std::make_unique<TCProcedureStruct>();
-  element->ParseOCCodeLine(ALine);
+  element->ParseOCCodeLine(std::move(ALine));
   const BlockEnd blockEnd = element->AnsiCProcedureHasEnd ? BlockEnd::None : BlockEnd::CFunction;
   return {std::move(element), blockEnd};
 }
 
-StartedElement Enumeration(const std::string& ALine) {
+StartedElement Enumeration(std::string ALine) {
   auto element = std::make_unique<TOCEnumStruct>();
-  element->ParseOCCodeLine(ALine);
+  element->ParseOCCodeLine(std::move(ALine));
   const BlockEnd blockEnd = element->EnumHasEnd ? BlockEnd::None : BlockEnd::Enum;
   return {std::move(element), blockEnd};
 }
 
-StartedElement Struct(const std::string& ALine) {
+StartedElement Struct(std::string ALine) {
   auto element = std::make_unique<TOCStructStruct>();
-  element->ParseOCCodeLine(ALine);
+  element->ParseOCCodeLine(std::move(ALine));
   const BlockEnd blockEnd = element->StructHasEnd ? BlockEnd::None : BlockEnd::Struct;
   return {std::move(element), blockEnd};
 }
 
 // Interfaces and protocols: the head element reads the line; the block, when
 // there is one, goes to the block element.
-StartedElement ObjectiveCClass(const std::string& ALine) {
+StartedElement ObjectiveCClass(std::string ALine) {
   auto element = std::make_unique<TOCClassStruct>();
-  element->OCClassNameStruct.ParseOCCodeLine(ALine);
+  element->OCClassNameStruct.ParseOCCodeLine(std::move(ALine));
   const BlockEnd blockEnd = element->OCClassNameStruct.ClassHasEnd ? BlockEnd::None : BlockEnd::AtEnd;
   return {std::move(element), blockEnd};
 }
 
-StartedElement ObjectiveCProtocol(const std::string& ALine) {
+StartedElement ObjectiveCProtocol(std::string ALine) {
   auto element = std::make_unique<TOCProtocolStruct>();
-  element->OCProtocolNameStruct.ParseOCCodeLine(ALine);
+  element->OCProtocolNameStruct.ParseOCCodeLine(std::move(ALine));
   const BlockEnd blockEnd = element->OCProtocolNameStruct.ProtocolHasEnd ? BlockEnd::None : BlockEnd::AtEnd;
   return {std::move(element), blockEnd};
 }
 
 }  // namespace
 
-StartedElement StartElement(TOCCodeLineBeginType AKind, const std::string& ALine) {
-  if (auto member = LineMember(AKind, ALine)) return {std::move(member), BlockEnd::None};
+StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine) {
+  if (IsLineMember(AKind)) return {LineMember(AKind, std::move(ALine)), BlockEnd::None};
   switch (AKind) {
     case cltEnd:
-      return FedLine<TOCNoteStruct>("//" + ALine);
+      ALine.insert(0, "//");
+      return FedLine<TOCNoteStruct>(std::move(ALine));
     case cltAnsiCProcedureBegin:
-      return CFunction(ALine);
+      return CFunction(std::move(ALine));
     case cltImport:
-      return FedLine<TOCImportHeaderStruct>(ALine);
+      return FedLine<TOCImportHeaderStruct>(std::move(ALine));
     case cltEnumBegin:
-      return Enumeration(ALine);
+      return Enumeration(std::move(ALine));
     case cltStructBegin:
-      return Struct(ALine);
+      return Struct(std::move(ALine));
     case cltTypedefBegin:
-      return FedLine<TOCTypedefStruct>(ALine);
+      return FedLine<TOCTypedefStruct>(std::move(ALine));
     case cltClassPreDeclare:
-      return FedLine<TOCClassPreDeclareStruct>(ALine);
+      return FedLine<TOCClassPreDeclareStruct>(std::move(ALine));
     case cltConst:
-      return FedLine<TOCConstStruct>(ALine);
+      return FedLine<TOCConstStruct>(std::move(ALine));
     case cltDefine:
-      return FedLine<TOCDefineStruct>(ALine);
+      return FedLine<TOCDefineStruct>(std::move(ALine));
     case cltClassBegin:
-      return ObjectiveCClass(ALine);
+      return ObjectiveCClass(std::move(ALine));
     case cltProtocolBegin:
-      return ObjectiveCProtocol(ALine);
+      return ObjectiveCProtocol(std::move(ALine));
     case cltProperty:
-      return FedLine<TOCPropertyStruct>(ALine);
+      return FedLine<TOCPropertyStruct>(std::move(ALine));
     case cltProcedure:
-      return FedLine<TOCProcedureStruct>(ALine);
+      return FedLine<TOCProcedureStruct>(std::move(ALine));
     default:  // comment blocks are gathered by the driver
-      return FedLine<TOCNoneStruct>(ALine);
+      return FedLine<TOCNoneStruct>(std::move(ALine));
+  }
+}
+
+bool MayOpenBlock(TOCCodeLineBeginType AKind) {
+  switch (AKind) {
+    case cltAnsiCProcedureBegin:
+    case cltEnumBegin:
+    case cltStructBegin:
+    case cltClassBegin:
+    case cltProtocolBegin:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "elements/ElementBase.h"
 #include "lineservices/LineClassification.h"
@@ -26,6 +27,10 @@ struct StartedElement {
 
 // Creates the element for a line of kind AKind and feeds it the line. Comment
 // blocks (cltNoteBegin) are gathered by the driver itself.
-StartedElement StartElement(TOCCodeLineBeginType AKind, const std::string& ALine);
+StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine);
+
+// Whether the element for a line of kind AKind may want the block that
+// follows, the line itself being the block's first line.
+bool MayOpenBlock(TOCCodeLineBeginType AKind);
 
 }  // namespace korvane

@@ -33,30 +33,29 @@ void WalkHeaderElements(LineList& ALines, WalkedLines AWalked,
   const auto releaseUpTo = [&](int AFirst, int ALast) {
     for (int k = AFirst; release && k <= ALast && k < ALines.Count(); ++k) ALines.Take(k);
   };
-  const auto blockLine = [&](int AIndex) {
-    return release && AIndex < ALines.Count() ? ALines.Take(AIndex) : std::string(ALines[AIndex]);
-  };
+  BlockLines lines(ALines, release);
 
   LineList block;
   for (int i = 0; i < ALines.Count(); ++i) {
     const int first = i;
     const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(ALines[i]);
     if (kind == cltNoteBegin) {
-      AOnElement(GatherBlockComment(ALines, i));
+      AOnElement(GatherBlockComment(lines, i));
       releaseUpTo(first, i);
       continue;
     }
-    StartedElement started = StartElement(kind, ALines[i]);
+    // A line that may open a block is read again as the block's first line.
+    StartedElement started = StartElement(kind, MayOpenBlock(kind) ? std::string(ALines[i]) : lines.Keep(i));
     if (started.blockEnd != BlockEnd::None) {
       // The closing line is part of the block; the walk resumes after it.
       block.Clear();
-      block.Add(blockLine(i));
+      block.Add(lines.Keep(i));
       do {
         ++i;
-        block.Add(blockLine(i));
+        block.Add(lines.Keep(i));
         if (ClosesBlock(started.blockEnd, block[block.Count() - 1])) break;
       } while (i < ALines.Count());
-      started.element->ParseObjectiveCCodeLines(block);
+      started.element->TakeObjectiveCCodeLines(std::move(block));
     }
     releaseUpTo(first, i);
     AOnElement(std::move(started.element));

@@ -117,8 +117,6 @@ std::string ConvertOCTypeToODType(const std::string& AOCDataType, const TOCEleme
     hadStar = true;
     type = TrimView(type.substr(0, type.size() - 1));
   }
-  std::string r(type);
-
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kBasicTypes = {{
       {"int", "Integer"},
       {"BOOL", "Boolean"},
@@ -127,12 +125,14 @@ std::string ConvertOCTypeToODType(const std::string& AOCDataType, const TOCEleme
       {"uint8_t", "Byte"},
       {"int32_t", "Integer"},
       {"long long", "Int64"}}};
+  // Mapped before the copy is made: most types are no basic type.
   for (const auto& [from, to] : kBasicTypes) {
-    if (r == from) {
-      r = to;
+    if (type == from) {
+      type = to;
       break;
     }
   }
+  std::string r(type);
 
   if (r == "instancetype" && Owner) r = Owner->InstancetypeName(r);
 

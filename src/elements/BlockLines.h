@@ -1,0 +1,34 @@
+// The lines a walk reads, and whether it may take the lines it keeps.
+#pragma once
+
+#include <string>
+
+#include "lineservices/LineList.h"
+
+namespace korvane {
+
+// A walk reads the lines through operator[] (past the end as the list does)
+// and asks Keep for every line an element stores. When the walk's caller has
+// given the lines up, Keep moves the line out of the list, leaving it empty:
+// a line is kept at most once and never read again after that.
+class BlockLines {
+ public:
+  // Lines the caller still needs: kept lines are copies.
+  explicit BlockLines(const LineList& ALines) : lines_(ALines) {}
+  // ATake: the caller has given the lines up.
+  BlockLines(LineList& ALines, bool ATake) : lines_(ALines), given_(ATake ? &ALines : nullptr) {}
+
+  int Count() const { return lines_.Count(); }
+  const std::string& operator[](int AIndex) const { return lines_[AIndex]; }
+  // Line AIndex for an element to keep; past the end as operator[] reads it.
+  std::string Keep(int AIndex) {
+    if (given_ && AIndex >= 0 && AIndex < given_->Count()) return given_->Take(AIndex);
+    return lines_[AIndex];
+  }
+
+ private:
+  const LineList& lines_;
+  LineList* given_ = nullptr;  // the same list, when the walk may take its lines
+};
+
+}  // namespace korvane
