@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "elements/ElementBase.h"
 #include "lineservices/LineList.h"
 
 namespace korvane {
@@ -13,12 +14,14 @@ namespace korvane {
 // a line is kept at most once and never read again after that.
 class BlockLines {
  public:
-  // Lines the caller still needs: kept lines are copies.
+  // Lines the caller still needs: kept lines are copies, and the elements
+  // keep all their lines.
   explicit BlockLines(const LineList& ALines) : lines_(ALines) {}
-  // ATake: the caller has given the lines up.
-  BlockLines(LineList& ALines, bool ATake) : lines_(ALines), given_(ATake ? &ALines : nullptr) {}
+  // Lines the caller has given up; AKept: what the elements keep of them.
+  BlockLines(LineList& ALines, ParsedLines AKept) : lines_(ALines), given_(&ALines), kept_(AKept) {}
 
   int Count() const { return lines_.Count(); }
+  ParsedLines Kept() const { return kept_; }
   const std::string& operator[](int AIndex) const { return lines_[AIndex]; }
   // Line AIndex for an element to keep; past the end as operator[] reads it.
   std::string Keep(int AIndex) {
@@ -29,6 +32,7 @@ class BlockLines {
  private:
   const LineList& lines_;
   LineList* given_ = nullptr;  // the same list, when the walk may take its lines
+  ParsedLines kept_ = ParsedLines::Kept;
 };
 
 }  // namespace korvane

@@ -71,13 +71,24 @@ void TOCElementStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) 
   }
 }
 
-void TOCElementStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) {
+void TOCElementStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines /*AKept*/) {
   ParseObjectiveCCodeLines(AObjectiveCCodeLines);
 }
 
-void TOCElementStruct::MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) {
+void TOCElementStruct::CutObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
+  Clear();
+  std::string cut;
+  std::string note;
+  for (int i = 0; i < AObjectiveCCodeLines.Count(); ++i) {
+    if (CutAvailabilityMacros(AObjectiveCCodeLines[i], cut, note)) AObjectiveCCodeLines.Set(i, std::move(cut));
+  }
+}
+
+void TOCElementStruct::MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) {
   Clear();
   ObjectiveCCodeLines = std::move(AObjectiveCCodeLines);
+  // The cuts only make the notes: the lines themselves stay as they are.
+  if (AKept == ParsedLines::Dropped) return;
   if (NoteLines.Empty()) NoteLines.Reserve(static_cast<std::size_t>(ObjectiveCCodeLines.Count()));
   std::string cut;
   for (const auto& line : ObjectiveCCodeLines) {

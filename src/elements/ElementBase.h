@@ -14,6 +14,12 @@
 
 namespace korvane {
 
+// What an element keeps of the lines it parses: all of them, as the model
+// holds them, or only what its generation reads, for a holder that only
+// writes the element out. Dropped are a block's own copy of its lines where
+// the block is not echoed, and the cut macros (NoteLines).
+enum class ParsedLines { Kept, Dropped };
+
 class TOCElementStruct {
  public:
   TOCElementStruct() = default;
@@ -34,7 +40,7 @@ class TOCElementStruct {
   virtual void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines);
   // The block parse for lines the caller gives up: an element may move them
   // instead of copying them. By default the block parse itself.
-  virtual void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines);
+  virtual void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept);
   virtual LineList& GenerateODCodeLines();
   // Writes the lines GenerateODCodeLines would return, for a holder that
   // drops the element afterwards: the element need not keep them in its
@@ -59,7 +65,10 @@ class TOCElementStruct {
  protected:
   // The base block parse for lines the caller gives up: they move into
   // ObjectiveCCodeLines instead of being copied.
-  void MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines);
+  void MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept);
+  // The base block parse for a block that is not echoed, its own lines
+  // dropped: clears and cuts the availability macros out of the given lines.
+  void CutObjectiveCCodeLines(LineList& AObjectiveCCodeLines);
 };
 
 using ElementList = std::vector<std::unique_ptr<TOCElementStruct>>;

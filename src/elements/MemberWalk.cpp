@@ -42,7 +42,7 @@ std::unique_ptr<TOCElementStruct> GatherBlockComment(BlockLines& ALines, int& AI
     } while (AIndex < ALines.Count());
   }
   auto note = std::make_unique<TOCNoteStruct>();
-  note->TakeObjectiveCCodeLines(std::move(comment));
+  note->TakeObjectiveCCodeLines(std::move(comment), ALines.Kept());
   return note;
 }
 
@@ -76,7 +76,7 @@ void ParseMethodLines(BlockLines& ALines, int& AIndex, TOCProcedureStruct& AMeth
     method.Add(std::move(line));
     if (last) break;
   } while (AIndex < ALines.Count());
-  AMethod.TakeObjectiveCCodeLines(std::move(method));
+  AMethod.TakeObjectiveCCodeLines(std::move(method), ALines.Kept());
 }
 
 void AddMember(BlockLines& ALines, int& AIndex, TOCCodeLineBeginType AKind,

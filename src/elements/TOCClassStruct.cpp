@@ -37,9 +37,13 @@ void TOCClassStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   ParseBlock(lines);
 }
 
-void TOCClassStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) {
-  TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  BlockLines lines(AObjectiveCCodeLines, true);
+void TOCClassStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) {
+  if (AKept == ParsedLines::Kept) {
+    TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
+  } else {
+    CutObjectiveCCodeLines(AObjectiveCCodeLines);
+  }
+  BlockLines lines(AObjectiveCCodeLines, AKept);
   ParseBlock(lines);
 }
 

@@ -20,8 +20,9 @@ class TOCClassStruct final : public TOCElementStruct {
   void Clear() override;
   // Walks the block: head line, instance variables, members.
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
-  // The same walk; the members take their lines out of the block.
-  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) override;
+  // The same walk; the members take their lines out of the block. The
+  // block's own copy of its lines is dropped with them.
+  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) override;
   // Built once per parse, with two fresh GUIDs.
   LineList& GenerateODCodeLines() override;
   void WriteODCodeLines(LineSink& ASink) override;

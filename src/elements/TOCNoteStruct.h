@@ -12,8 +12,8 @@ class TOCNoteStruct : public TOCCodeLineElementStruct {
  public:
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
   // A gathered comment block moves in as it is.
-  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) override {
-    MoveInObjectiveCCodeLines(std::move(AObjectiveCCodeLines));
+  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) override {
+    MoveInObjectiveCCodeLines(std::move(AObjectiveCCodeLines), AKept);
   }
   LineList& GenerateODCodeLines() override;
   void WriteODCodeLines(LineSink& ASink) override;

@@ -192,17 +192,18 @@ void TOCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines
   ParseOCCodeLine(JoinCodeParts(AObjectiveCCodeLines));
 }
 
-void TOCProcedureStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) {
+void TOCProcedureStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) {
   Clear();
   ObjectiveCCodeLines = std::move(AObjectiveCCodeLines);
-  if (NoteLines.Empty()) NoteLines.Reserve(static_cast<std::size_t>(ObjectiveCCodeLines.Count()));
+  const bool keepNotes = AKept == ParsedLines::Kept;
+  if (keepNotes && NoteLines.Empty()) NoteLines.Reserve(static_cast<std::size_t>(ObjectiveCCodeLines.Count()));
   std::string joined;
   std::string cut;
+  std::string note;
   for (const auto& line : ObjectiveCCodeLines) {
-    std::string note;
     const bool changed = CutAvailabilityMacros(line, cut, note);
     joined.append(" ").append(RemoveNoteOnlyView(changed ? cut : line));
-    NoteLines.Add(std::move(note));
+    if (keepNotes) NoteLines.Add(std::move(note));
   }
   ParseOCCodeLine(std::move(joined));
 }

@@ -20,7 +20,7 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
   // The same for lines the caller has no further use for: they move into
   // ObjectiveCCodeLines instead of being copied.
-  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) override;
+  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) override;
   // Echo, optional [MethodName] attribute and the declaration, built once;
   // every call adds one more empty line at the end.
   LineList& GenerateODCodeLines() override;

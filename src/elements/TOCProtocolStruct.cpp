@@ -20,9 +20,13 @@ void TOCProtocolStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines)
   ParseBlock(lines);
 }
 
-void TOCProtocolStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) {
-  TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  BlockLines lines(AObjectiveCCodeLines, true);
+void TOCProtocolStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) {
+  if (AKept == ParsedLines::Kept) {
+    TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
+  } else {
+    CutObjectiveCCodeLines(AObjectiveCCodeLines);
+  }
+  BlockLines lines(AObjectiveCCodeLines, AKept);
   ParseBlock(lines);
 }
 

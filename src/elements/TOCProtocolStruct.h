@@ -19,8 +19,9 @@ class TOCProtocolStruct final : public TOCElementStruct {
   void Clear() override;
   // Walks the block: head line and members (which get no owner).
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
-  // The same walk; the members take their lines out of the block.
-  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines) override;
+  // The same walk; the members take their lines out of the block. The
+  // block's own copy of its lines is dropped with them.
+  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) override;
   // Built once per parse, with a fresh GUID.
   LineList& GenerateODCodeLines() override;
   void WriteODCodeLines(LineSink& ASink) override;

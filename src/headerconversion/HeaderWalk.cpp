@@ -33,7 +33,8 @@ void WalkHeaderElements(LineList& ALines, WalkedLines AWalked,
   const auto releaseUpTo = [&](int AFirst, int ALast) {
     for (int k = AFirst; release && k <= ALast && k < ALines.Count(); ++k) ALines.Take(k);
   };
-  BlockLines lines(ALines, release);
+  // Released lines go to elements that are only written out.
+  BlockLines lines = release ? BlockLines(ALines, ParsedLines::Dropped) : BlockLines(ALines);
 
   LineList block;
   for (int i = 0; i < ALines.Count(); ++i) {
@@ -55,7 +56,7 @@ void WalkHeaderElements(LineList& ALines, WalkedLines AWalked,
         block.Add(lines.Keep(i));
         if (ClosesBlock(started.blockEnd, block[block.Count() - 1])) break;
       } while (i < ALines.Count());
-      started.element->TakeObjectiveCCodeLines(std::move(block));
+      started.element->TakeObjectiveCCodeLines(std::move(block), lines.Kept());
     }
     releaseUpTo(first, i);
     AOnElement(std::move(started.element));

@@ -14,7 +14,9 @@ namespace korvane {
 // What becomes of the lines walked over.
 enum class WalkedLines {
   Kept,      // left as they are
-  Released,  // emptied once their element is made, the lines of a block moved into it
+  // emptied once their element is made, the lines of a block moved into it;
+  // the elements keep only what their generation reads (ParsedLines::Dropped)
+  Released,
 };
 
 // Walks ALines (read as input lines: empty past their end) and calls
