@@ -46,6 +46,9 @@ class TOCElementStruct {
   // drops the element afterwards: the element need not keep them in its
   // generated fields.
   virtual void WriteODCodeLines(LineSink& ASink);
+  // The empty lines each further GenerateODCodeLines call adds to the lines
+  // the call before returned.
+  virtual int EmptyLinesPerFurtherCall() const { return 0; }
 
   // Appends the echo of ObjectiveCCodeLines as Pascal line comments: each
   // line with "//" after its leading spaces.

@@ -25,6 +25,7 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   // every call adds one more empty line at the end.
   LineList& GenerateODCodeLines() override;
   void WriteODCodeLines(LineSink& ASink) override;
+  int EmptyLinesPerFurtherCall() const override { return 1; }
   // In an interface block (the owner), "instancetype" is the interface's class.
   std::string InstancetypeName(const std::string& AType) const override;
 

@@ -1,5 +1,8 @@
 #include "elements/TOCProtocolStruct.h"
 
+#include <string_view>
+#include <vector>
+
 #include "elements/ElementKind.h"
 #include "elements/MemberWalk.h"
 #include "elements/TOCProcedureStruct.h"
@@ -7,6 +10,49 @@
 #include "lineservices/BracketNameHelpers.h"
 
 namespace korvane {
+
+namespace {
+
+// The members' lines of a block that drops its members: written once and
+// recorded, so that the block can show them again without keeping them in
+// the members.
+class RecordedMemberLines {
+ public:
+  void Record(TOCElementStruct& AMember) {
+    AMember.WriteODCodeLines(sink_);
+    ends_.push_back({lines_.Count(), AMember.EmptyLinesPerFurtherCall()});
+  }
+  // The lines as recorded, or as a further GenerateODCodeLines call on each
+  // member would give them.
+  void WriteTo(LineSink& ASink, bool AAskedAgain) const {
+    std::size_t member = 0;
+    std::size_t line = 0;
+    const auto closeMembers = [&](std::size_t AUpTo) {
+      for (; member < ends_.size() && ends_[member].lineEnd == AUpTo; ++member) {
+        if (AAskedAgain) {
+          for (int i = 0; i < ends_[member].addedEmptyLines; ++i) ASink.Add("");
+        }
+      }
+    };
+    lines_.ForEach([&](std::string_view ALine) {
+      closeMembers(line);
+      ASink.Add(ALine);
+      ++line;
+    });
+    closeMembers(line);
+  }
+
+ private:
+  struct End {
+    std::size_t lineEnd;
+    int addedEmptyLines;
+  };
+  PackedLines lines_;
+  PackedLinesSink sink_{lines_};
+  std::vector<End> ends_;
+};
+
+}  // namespace
 
 void TOCProtocolStruct::Clear() {
   TOCElementStruct::Clear();
@@ -44,7 +90,7 @@ void TOCProtocolStruct::ParseBlock(BlockLines& ALines) {
 LineList& TOCProtocolStruct::GenerateODCodeLines() {
   if (!ODCodeLines.Empty() || OCProtocolNameStruct.ProtocolName.empty()) return ODCodeLines;
   LineListSink sink(ODCodeLines);
-  WriteBlock(sink);
+  WriteBlock(sink, GeneratedLines::Kept);
   return ODCodeLines;
 }
 
@@ -53,11 +99,12 @@ void TOCProtocolStruct::WriteODCodeLines(LineSink& ASink) {
     TOCElementStruct::WriteODCodeLines(ASink);
     return;
   }
-  WriteBlock(ASink);
+  WriteBlock(ASink, GeneratedLines::Dropped);
 }
 
-// The members' lines are asked for twice, so they are kept in the members.
-void TOCProtocolStruct::WriteBlock(LineSink& ASink) {
+// The members' lines are shown twice: asked from the members twice when they
+// keep them, else recorded here.
+void TOCProtocolStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines) {
   const TOCProtocolNameStruct& head = OCProtocolNameStruct;
   if (head.ProtocolHasEnd) {
     ASink.Add("//", head.OCCodeLine);
@@ -65,11 +112,20 @@ void TOCProtocolStruct::WriteBlock(LineSink& ASink) {
   }
   const std::string& name = head.ProtocolName;
   IndentedSink members(ASink);
+  const bool keep = AMemberLines == GeneratedLines::Kept;
+  RecordedMemberLines recorded;
 
   head.CommentObjectiveCCodeLinesToODCodeLines(ASink);
   ASink.Add(name, "=interface(IObjectiveC)", head.Note);
   ASink.Add("\t['", CreateGUIDStr(), "']");
-  for (const auto& member : OCCodeLineElementStructList) members.AddLines(member->GenerateODCodeLines());
+  for (const auto& member : OCCodeLineElementStructList) {
+    if (keep) {
+      members.AddLines(member->GenerateODCodeLines());
+    } else {
+      recorded.Record(*member);
+    }
+  }
+  if (!keep) recorded.WriteTo(members, false);
   ASink.Add("end;");
   ASink.Add("");
 
@@ -98,7 +154,11 @@ void TOCProtocolStruct::WriteBlock(LineSink& ASink) {
   }
   ASink.Add("");
   // Asked a second time: a method's lines now end with one more empty line.
-  for (const auto& member : OCCodeLineElementStructList) members.AddLines(member->GenerateODCodeLines());
+  if (keep) {
+    for (const auto& member : OCCodeLineElementStructList) members.AddLines(member->GenerateODCodeLines());
+  } else {
+    recorded.WriteTo(members, true);
+  }
   ASink.Add("end;");
   for (int i = 0; i < 5; ++i) ASink.Add("");
 }

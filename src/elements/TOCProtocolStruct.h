@@ -40,7 +40,7 @@ class TOCProtocolStruct final : public TOCElementStruct {
  private:
   // The walk over the block's lines once they are cut.
   void ParseBlock(BlockLines& ALines);
-  void WriteBlock(LineSink& ASink);
+  void WriteBlock(LineSink& ASink, GeneratedLines AMemberLines);
   void WriteImpleLines(LineSink& ASink, GeneratedLines AMemberLines);
 };
 
