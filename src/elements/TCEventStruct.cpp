@@ -56,12 +56,12 @@ void TCEventStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
 
 std::string TCEventStruct::GetODCodeLine() const {
   const bool isVoid = ProcedureDataType == "void";
-  std::string line = "T" + ProcedureName + "Event=";
-  line += isVoid ? "procedure " : "function ";
-  line += "(";
-  line += PascalParamList(ParamNames, ParamDataTypes);
+  std::string line;
+  line.reserve(DeclarationRoom(ProcedureName.size() + 32, ParamNames));
+  line.append("T").append(ProcedureName).append("Event=").append(isVoid ? "procedure " : "function ").append("(");
+  AppendPascalParamList(line, ParamNames, ParamDataTypes);
   line += ")";
-  if (!isVoid) line += ":" + ConvertOCTypeToODType(ProcedureDataType, nullptr);
+  if (!isVoid) line.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr));
   line += " of object;";
   return line;
 }

@@ -85,14 +85,19 @@ void ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& APa
   }
 }
 
-std::string PascalParamList(const LineList& AParamNames, const LineList& AParamDataTypes) {
-  std::string list;
+void AppendPascalParamList(std::string& AText, const LineList& AParamNames, const LineList& AParamDataTypes) {
   for (int i = 0; i < AParamNames.Count(); ++i) {
-    if (i > 0) list += ";";
-    list.append(FixDelphiKeywordName(AParamNames[i])).append(":");
-    list.append(ConvertOCTypeToODType(AParamDataTypes[i], nullptr));
+    if (i > 0) AText += ";";
+    AText.append(FixDelphiKeywordName(AParamNames[i])).append(":");
+    AText.append(ConvertOCTypeToODType(AParamDataTypes[i], nullptr));
   }
-  return list;
+}
+
+std::size_t DeclarationRoom(std::size_t AFixedSize, const LineList& AParamNames) {
+  constexpr std::size_t kTypeRoom = 24;
+  std::size_t size = AFixedSize + 2 * kTypeRoom;
+  for (const auto& name : AParamNames) size += name.size() + kTypeRoom;
+  return size;
 }
 
 void TCProcedureStruct::Clear() {
@@ -114,19 +119,28 @@ void TCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines)
 
 std::string TCProcedureStruct::GetODCodeLine() const {
   const bool isVoid = ProcedureDataType == "void";
-  std::string line = "{" + ProcedureType + "} ";
-  line += isVoid ? "procedure " : "function ";
-  line += ProcedureName + "(";
-  line += PascalParamList(ParamNames, ParamDataTypes);
+  const std::string& library = ConversionState().StaticLibraryName;
+  // With room for GetImple's tail as well.
+  std::string line;
+  line.reserve(DeclarationRoom(ProcedureType.size() + 2 * ProcedureName.size() + library.size() + 48, ParamNames));
+  line.append("{").append(ProcedureType).append("} ").append(isVoid ? "procedure " : "function ");
+  line.append(ProcedureName).append("(");
+  AppendPascalParamList(line, ParamNames, ParamDataTypes);
   line += ")";
-  line += isVoid ? ";" : ":" + ConvertOCTypeToODType(ProcedureDataType, nullptr) + ";";
+  if (isVoid) {
+    line += ";";
+  } else {
+    line.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr)).append(";");
+  }
   line += "cdecl;";
   return line;
 }
 
 std::string TCProcedureStruct::GetImple() const {
-  return GetODCodeLine() + "external " + ConversionState().StaticLibraryName + " name _PU + '" +
-         ProcedureName + "';";
+  std::string line = GetODCodeLine();
+  line.append("external ").append(ConversionState().StaticLibraryName).append(" name _PU + '");
+  line.append(ProcedureName).append("';");
+  return line;
 }
 
 void TCProcedureStruct::WriteDeclaration(LineSink& ASink) {

@@ -39,7 +39,10 @@ void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStru
 void ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& AParamNames,
                                  LineList& AParamDataTypes, TOCElementStruct* AOCElementStruct);
 
-// The Pascal parameters "name:Type;name:Type" of a C parameter list.
-std::string PascalParamList(const LineList& AParamNames, const LineList& AParamDataTypes);
+// Appends the Pascal parameters "name:Type;name:Type" of a C parameter list.
+void AppendPascalParamList(std::string& AText, const LineList& AParamNames, const LineList& AParamDataTypes);
+
+// Room for a declaration line with the given parameters: most fit at once.
+std::size_t DeclarationRoom(std::size_t AFixedSize, const LineList& AParamNames);
 
 }  // namespace korvane

@@ -211,13 +211,21 @@ std::string TOCProcedureStruct::InstancetypeName(const std::string& AType) const
   return Owner ? Owner->InstancetypeName(AType) : AType;
 }
 
-std::string TOCProcedureStruct::GetProcedureName() const {
+std::size_t TOCProcedureStruct::ProcedureNameSize() const {
   std::size_t size = ProcedureName.size();
   for (const auto& part : OtherProcedureNames) size += part.size();
+  return size;
+}
+
+void TOCProcedureStruct::AppendProcedureName(std::string& AText) const {
+  AText += ProcedureName;
+  for (const auto& part : OtherProcedureNames) AText += part;
+}
+
+std::string TOCProcedureStruct::GetProcedureName() const {
   std::string name;
-  name.reserve(size);
-  name += ProcedureName;
-  for (const auto& part : OtherProcedureNames) name += part;
+  name.reserve(ProcedureNameSize());
+  AppendProcedureName(name);
   return name;
 }
 
@@ -225,28 +233,49 @@ std::string TOCProcedureStruct::GetMethodType() const {
   return ProcedureDataType == "void" ? "procedure " : "function ";
 }
 
-std::string TOCProcedureStruct::GetMethodDataType() const {
-  if (ProcedureDataType == "void") return ";";
-  return Concat(":", ConvertOCTypeToODType(ProcedureDataType, this), ";");
+std::string TOCProcedureStruct::TranslatedResultType() const {
+  return ProcedureDataType == "void" ? std::string() : ConvertOCTypeToODType(ProcedureDataType, this);
 }
 
-std::string TOCProcedureStruct::GetDeclareParamsStr() const {
+void TOCProcedureStruct::AppendMethodDataType(std::string& AText, std::string_view ATranslatedResultType) const {
+  if (ProcedureDataType == "void") {
+    AText += ";";
+  } else {
+    AText.append(":").append(ATranslatedResultType).append(";");
+  }
+}
+
+std::string TOCProcedureStruct::GetMethodDataType() const {
+  std::string text;
+  AppendMethodDataType(text, TranslatedResultType());
+  return text;
+}
+
+std::size_t TOCProcedureStruct::DeclareParamsRoom() const {
   // Room for the names and a usual type each: most lists fit at once.
   constexpr std::size_t kTypeRoom = 24;
   std::size_t size = 2 + FirstParamName.size() + kTypeRoom;
   for (const auto& name : OtherParamNames) size += name.size() + kTypeRoom;
-  std::string params;
-  params.reserve(size);
-  params += "(";
+  return size;
+}
+
+void TOCProcedureStruct::AppendDeclareParams(std::string& AText) const {
+  AText += "(";
   if (!FirstParamDataType.empty()) {
-    params.append(FixDelphiKeywordName(FirstParamName)).append(":");
-    params.append(ConvertOCTypeToODType(FirstParamDataType, nullptr));
+    AText.append(FixDelphiKeywordName(FirstParamName)).append(":");
+    AText.append(ConvertOCTypeToODType(FirstParamDataType, nullptr));
     for (int i = 0; i < OtherParamNames.Count(); ++i) {
-      params.append(";").append(FixDelphiKeywordName(OtherParamNames[i])).append(":");
-      params.append(ConvertOCTypeToODType(OtherParamDataTypes[i], nullptr));
+      AText.append(";").append(FixDelphiKeywordName(OtherParamNames[i])).append(":");
+      AText.append(ConvertOCTypeToODType(OtherParamDataTypes[i], nullptr));
     }
   }
-  params += ")";
+  AText += ")";
+}
+
+std::string TOCProcedureStruct::GetDeclareParamsStr() const {
+  std::string params;
+  params.reserve(DeclareParamsRoom());
+  AppendDeclareParams(params);
   return params;
 }
 
@@ -259,15 +288,26 @@ std::string TOCProcedureStruct::GetParamListStr() const {
 
 std::string TOCProcedureStruct::GetDeclareEventDataType() const {
   const bool isVoid = ProcedureDataType == "void";
-  std::string line = Concat("TOn", GetProcedureName(), "=", isVoid ? "procedure" : "function", GetDeclareParamsStr());
+  std::string line;
+  line.reserve(ProcedureNameSize() + DeclareParamsRoom() + 48);
+  line += "TOn";
+  AppendProcedureName(line);
+  line += isVoid ? "=procedure" : "=function";
+  AppendDeclareParams(line);
   if (!isVoid) line.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr));
   line += " of object;";
   return line;
 }
 
 std::string TOCProcedureStruct::GetDeclareEventMember() const {
-  const std::string name = GetProcedureName();
-  return Concat("On", name, ":TOn", name, ";");
+  std::string line;
+  line.reserve(2 * ProcedureNameSize() + 7);
+  line += "On";
+  AppendProcedureName(line);
+  line += ":TOn";
+  AppendProcedureName(line);
+  line += ";";
+  return line;
 }
 
 LineList& TOCProcedureStruct::GetImple() {
@@ -290,9 +330,13 @@ void TOCProcedureStruct::WriteImpleLines(LineSink& ASink) const {
   const std::string name = GetProcedureName();
   // The result type is translated before the parameters: that order decides
   // the order of the pointer types the unit declares.
-  const std::string dataType = GetMethodDataType();
-  const std::string params = GetDeclareParamsStr();
-  ASink.Add(GetMethodType(), " T", OwnerName, ".", name, params, dataType);
+  const std::string resultType = TranslatedResultType();
+  std::string head;
+  head.reserve(OwnerName.size() + name.size() + DeclareParamsRoom() + 48);
+  head.append(GetMethodType()).append(" T").append(OwnerName).append(".").append(name);
+  AppendDeclareParams(head);
+  AppendMethodDataType(head, resultType);
+  ASink.Add(std::move(head));
   ASink.Add("begin");
   ASink.Add("\tif Assigned(On", name, ") then");
   ASink.Add("\tbegin");
@@ -303,10 +347,19 @@ void TOCProcedureStruct::WriteImpleLines(LineSink& ASink) const {
 
 void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
-  const std::string name = GetProcedureName();
-  const bool nameIsKeyword = ConversionState().DelphiKeywords.IndexOf(name) >= 0;
+  // The declaration is built in one string, its name first, so that the name
+  // is looked up among the keywords where it stands.
+  std::string line;
+  line.reserve(ProcedureNameSize() + DeclareParamsRoom() + 48);
+  line += GetMethodType();
+  const std::size_t nameAt = line.size();
+  AppendProcedureName(line);
+  const bool nameIsKeyword = ConversionState().DelphiKeywords.IndexOf(std::string_view(line).substr(nameAt)) >= 0;
+  if (nameIsKeyword) line.insert(nameAt, "_");
   if (!OtherProcedureNames.Empty()) {
-    std::string selector = "[MethodName('" + ProcedureName + ":";
+    std::string selector;
+    selector.reserve(ProcedureNameSize() + OtherProcedureNames.Count() + 18);
+    selector.append("[MethodName('").append(ProcedureName).append(":");
     for (const auto& part : OtherProcedureNames) selector.append(part).append(":");
     selector += "')]";
     ASink.Add(std::move(selector));
@@ -314,9 +367,11 @@ void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) {
     ASink.Add("[MethodName('", ProcedureName, ":')]");
   }
   // The result type is translated before the parameters (see WriteImpleLines).
-  const std::string dataType = GetMethodDataType();
-  const std::string params = FirstParamDataType.empty() ? std::string() : GetDeclareParamsStr();
-  ASink.Add(GetMethodType(), nameIsKeyword ? "_" : "", name, params, dataType, "cdecl;");
+  const std::string resultType = TranslatedResultType();
+  if (!FirstParamDataType.empty()) AppendDeclareParams(line);
+  AppendMethodDataType(line, resultType);
+  line += "cdecl;";
+  ASink.Add(std::move(line));
 }
 
 LineList& TOCProcedureStruct::GenerateODCodeLines() {

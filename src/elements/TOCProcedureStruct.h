@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "elements/ElementBase.h"
 
@@ -67,6 +68,15 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
 
  private:
   void WriteImpleLines(LineSink& ASink) const;
+  // The pieces of the lines above, appended to a line being built.
+  std::size_t ProcedureNameSize() const;
+  void AppendProcedureName(std::string& AText) const;
+  // The Pascal result type; empty for void.
+  std::string TranslatedResultType() const;
+  void AppendMethodDataType(std::string& AText, std::string_view ATranslatedResultType) const;
+  // Room enough for most parameter lists.
+  std::size_t DeclareParamsRoom() const;
+  void AppendDeclareParams(std::string& AText) const;
 };
 
 void ExtractOCProcedure(std::string ACodeLine, TOCProcedureStruct& AOCProcedureStruct);

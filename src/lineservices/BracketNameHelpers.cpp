@@ -45,17 +45,18 @@ void FixPointerName(std::string& AName, std::string& ADataType) {
   AName = AnsiReplaceStr(AName, "*", "");
 }
 
-std::string CreateGUIDStr() {
+GuidText::GuidText(const std::array<std::uint8_t, 16>& ABytes) {
   static constexpr char kHex[] = "0123456789ABCDEF";
-  const auto bytes = platform::NewGuidBytes();
-  std::string text = "{";
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
-    text += kHex[bytes[i] >> 4];
-    text += kHex[bytes[i] & 0x0F];
+  char* at = chars_.data();
+  *at++ = '{';
+  for (std::size_t i = 0; i < ABytes.size(); ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) *at++ = '-';
+    *at++ = kHex[ABytes[i] >> 4];
+    *at++ = kHex[ABytes[i] & 0x0F];
   }
-  text += '}';
-  return text;
+  *at = '}';
 }
+
+GuidText CreateGUIDStr() { return GuidText(platform::NewGuidBytes()); }
 
 }  // namespace korvane

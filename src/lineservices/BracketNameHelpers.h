@@ -1,6 +1,8 @@
 // Bracket matching, type unwrapping, name repairs and GUID texts.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,7 +25,19 @@ std::string FixDelphiKeywordName(std::string_view AName);
 // Moves a "*" written against the name onto the type.
 void FixPointerName(std::string& AName, std::string& ADataType);
 
-// A new GUID in registry form: "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
-std::string CreateGUIDStr();
+// A GUID's registry form, "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", held
+// in place rather than in a heap string.
+class GuidText {
+ public:
+  static constexpr std::size_t kLength = 38;
+  explicit GuidText(const std::array<std::uint8_t, 16>& ABytes);
+  operator std::string_view() const { return {chars_.data(), chars_.size()}; }
+
+ private:
+  std::array<char, kLength> chars_;
+};
+
+// A new GUID in registry form.
+GuidText CreateGUIDStr();
 
 }  // namespace korvane

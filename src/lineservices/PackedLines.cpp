@@ -1,6 +1,7 @@
 #include "lineservices/PackedLines.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
 
@@ -8,32 +9,73 @@ namespace korvane {
 
 namespace {
 
-// Each new block holds a sixteenth of the text so far, up to a size that holds
-// hundreds of lines: the room left free at the end of the last block is
-// never more than a sixteenth of the text, and a short text takes little.
+// Each new block holds as much as the text so far, up to a size that holds
+// hundreds of lines: a short text takes little, a long one needs few blocks
+// (each large allocation costs the allocator a sweep of its small free
+// chunks), and the room left free at the end of the last block is never more
+// than one block.
 constexpr std::size_t kFirstBlockSize = 256;
 constexpr std::size_t kLargestBlockSize = 64 * 1024;
 
+constexpr std::string_view kTabs = "\t\t\t\t\t\t\t\t";
+
 }  // namespace
 
-PackedLines::Block& PackedLines::BlockWithRoomFor(std::size_t size) {
-  if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < size) {
-    const std::size_t capacity = std::max(std::clamp(bytes_ / 16, kFirstBlockSize, kLargestBlockSize), size);
-    blocks_.push_back({std::make_unique_for_overwrite<char[]>(capacity), 0, capacity});
-  }
+PackedLines::Block& PackedLines::NewBlock(std::size_t size) {
+  const std::size_t capacity = std::max(std::clamp(bytes_, kFirstBlockSize, kLargestBlockSize), size);
+  blocks_.push_back({std::make_unique_for_overwrite<char[]>(capacity), 0, capacity});
   return blocks_.back();
 }
+
+namespace {
+
+// Lines are made of many short parts: a library call per part would cost
+// more than its copy, so short parts are moved in at most two overlapping
+// words.
+char* CopyPart(char* ATo, std::string_view APart) {
+  const std::size_t n = APart.size();
+  const char* from = APart.data();
+  if (n >= 16) {
+    std::memcpy(ATo, from, n);
+  } else if (n >= 8) {
+    std::uint64_t head;
+    std::uint64_t tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(ATo, &head, 8);
+    std::memcpy(ATo + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    std::uint32_t head;
+    std::uint32_t tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(ATo, &head, 4);
+    std::memcpy(ATo + n - 4, &tail, 4);
+  } else if (n > 0) {
+    ATo[0] = from[0];
+    ATo[n / 2] = from[n / 2];
+    ATo[n - 1] = from[n - 1];
+  }
+  return ATo + n;
+}
+
+}  // namespace
 
 void PackedLines::Add(std::size_t tabs, std::span<const std::string_view> parts) {
   std::size_t length = tabs;
   for (const std::string_view part : parts) length += part.size();
   if (length > UINT32_MAX) throw std::length_error("line too long");
-  Block& block = BlockWithRoomFor(length + kLineEnd.size());
-  char* end = std::fill_n(block.data.get() + block.size, tabs, '\t');
-  for (const std::string_view part : parts) end = std::copy(part.begin(), part.end(), end);
-  end = std::copy(kLineEnd.begin(), kLineEnd.end(), end);
-  block.size = static_cast<std::size_t>(end - block.data.get());
-  bytes_ += length + kLineEnd.size();
+  const std::size_t size = length + kLineEnd.size();
+  Block& block = blocks_.empty() || blocks_.back().capacity - blocks_.back().size < size ? NewBlock(size)
+                                                                                          : blocks_.back();
+  char* end = block.data.get() + block.size;
+  for (std::size_t left = tabs; left > 0; left -= std::min(left, kTabs.size())) {
+    end = CopyPart(end, kTabs.substr(0, left));
+  }
+  for (const std::string_view part : parts) end = CopyPart(end, part);
+  end = CopyPart(end, kLineEnd);
+  block.size += size;
+  bytes_ += size;
   lengths_.push_back(static_cast<std::uint32_t>(length));
 }
 

@@ -72,7 +72,8 @@ class PackedLines {
     std::string_view Text() const { return {data.get(), size}; }
   };
 
-  Block& BlockWithRoomFor(std::size_t size);
+  // A new last block with room for at least `size` bytes.
+  Block& NewBlock(std::size_t size);
 
   std::vector<Block> blocks_;
   // A deque grows without copying what it holds, so a long list never needs

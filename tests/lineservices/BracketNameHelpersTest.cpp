@@ -99,7 +99,7 @@ TEST_F(BracketNameHelpersTest, CreateGUIDStrGivesDistinctRegistryFormTexts) {
   const std::regex form("\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}");
   std::set<std::string> seen;
   for (int i = 0; i < 100; ++i) {
-    const std::string guid = CreateGUIDStr();
+    const std::string guid{std::string_view(CreateGUIDStr())};
     EXPECT_EQ(guid.size(), 38u);
     EXPECT_TRUE(std::regex_match(guid, form)) << guid;
     seen.insert(guid);
