@@ -55,15 +55,19 @@ void TCEventStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
 }
 
 std::string TCEventStruct::GetODCodeLine() const {
-  const bool isVoid = ProcedureDataType == "void";
   std::string line;
-  line.reserve(DeclarationRoom(ProcedureName.size() + 32, ParamNames));
-  line.append("T").append(ProcedureName).append("Event=").append(isVoid ? "procedure " : "function ").append("(");
-  AppendPascalParamList(line, ParamNames, ParamDataTypes);
-  line += ")";
-  if (!isVoid) line.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr));
-  line += " of object;";
+  AppendODCodeLine(line);
   return line;
+}
+
+void TCEventStruct::AppendODCodeLine(std::string& ALine) const {
+  const bool isVoid = ProcedureDataType == "void";
+  ALine.reserve(DeclarationRoom(ProcedureName.size() + 32, ParamNames));
+  ALine.append("T").append(ProcedureName).append("Event=").append(isVoid ? "procedure " : "function ").append("(");
+  AppendPascalParamList(ALine, ParamNames, ParamDataTypes);
+  ALine += ")";
+  if (!isVoid) ALine.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr));
+  ALine += " of object;";
 }
 
 void TCEventStruct::GetTypeName(std::string& AResult) const {
@@ -72,7 +76,9 @@ void TCEventStruct::GetTypeName(std::string& AResult) const {
 
 void TCEventStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
-  ASink.Add(GetODCodeLine());
+  std::string line = ASink.LineBuffer();
+  AppendODCodeLine(line);
+  ASink.Add(std::move(line));
 }
 
 }  // namespace korvane

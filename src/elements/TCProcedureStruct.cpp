@@ -118,22 +118,26 @@ void TCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines)
 }
 
 std::string TCProcedureStruct::GetODCodeLine() const {
+  std::string line;
+  AppendODCodeLine(line);
+  return line;
+}
+
+void TCProcedureStruct::AppendODCodeLine(std::string& ALine) const {
   const bool isVoid = ProcedureDataType == "void";
   const std::string& library = ConversionState().StaticLibraryName;
   // With room for GetImple's tail as well.
-  std::string line;
-  line.reserve(DeclarationRoom(ProcedureType.size() + 2 * ProcedureName.size() + library.size() + 48, ParamNames));
-  line.append("{").append(ProcedureType).append("} ").append(isVoid ? "procedure " : "function ");
-  line.append(ProcedureName).append("(");
-  AppendPascalParamList(line, ParamNames, ParamDataTypes);
-  line += ")";
+  ALine.reserve(DeclarationRoom(ProcedureType.size() + 2 * ProcedureName.size() + library.size() + 48, ParamNames));
+  ALine.append("{").append(ProcedureType).append("} ").append(isVoid ? "procedure " : "function ");
+  ALine.append(ProcedureName).append("(");
+  AppendPascalParamList(ALine, ParamNames, ParamDataTypes);
+  ALine += ")";
   if (isVoid) {
-    line += ";";
+    ALine += ";";
   } else {
-    line.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr)).append(";");
+    ALine.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr)).append(";");
   }
-  line += "cdecl;";
-  return line;
+  ALine += "cdecl;";
 }
 
 std::string TCProcedureStruct::GetImple() const {
@@ -147,7 +151,10 @@ void TCProcedureStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
   // Without a name there is nothing to declare, but the header lines (an
   // inline body, a macro call) are still echoed rather than lost.
-  if (!ProcedureName.empty()) ASink.Add(GetODCodeLine());
+  if (ProcedureName.empty()) return;
+  std::string line = ASink.LineBuffer();
+  AppendODCodeLine(line);
+  ASink.Add(std::move(line));
 }
 
 }  // namespace korvane

@@ -30,6 +30,9 @@ class TCProcedureStruct final : public TOCCodeLineElementStruct {
  protected:
   bool HasDeclaration() const override { return true; }
   void WriteDeclaration(LineSink& ASink) override;
+
+ private:
+  void AppendODCodeLine(std::string& ALine) const;
 };
 
 void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStruct);

@@ -121,8 +121,8 @@ void TOCClassStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines) {
 std::string TOCClassStruct::GetImple() const {
   if (OCClassNameStruct.ClassHasEnd) return {};
   const std::string& name = OCClassNameStruct._ClassName;
-  return "function " + name + "_FakeLoader : " + name + "; cdecl; external " + ConversionState().StaticLibraryName +
-         " name 'OBJC_CLASS_$_" + name + "';";
+  return Concat("function ", name, "_FakeLoader : ", name, "; cdecl; external ", ConversionState().StaticLibraryName,
+                " name 'OBJC_CLASS_$_", name, "';");
 }
 
 }  // namespace korvane

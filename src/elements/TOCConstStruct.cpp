@@ -122,10 +122,8 @@ void TOCConstStruct::WriteDeclaration(LineSink& ASink) {
 std::string TOCConstStruct::GetImple(const std::string& ALibPath) const {
   if (ConstType != "extern") return "";
   const std::string pascalType = ConvertOCTypeToODType(ConstDataType, nullptr);
-  const std::string crlf = "\r\n";
-  return "function " + ConstName + ":" + pascalType + ";" + crlf + "begin" + crlf + Const_Tab_Char +
-         "Result:=Cocoa" + pascalType + "Const(" + ALibPath + ", '" + ConstName + "');" + crlf +
-         "end;" + crlf;
+  return Concat("function ", ConstName, ":", pascalType, ";\r\nbegin\r\n\tResult:=Cocoa", pascalType, "Const(",
+                ALibPath, ", '", ConstName, "');\r\nend;\r\n");
 }
 
 }  // namespace korvane

@@ -331,7 +331,7 @@ void TOCProcedureStruct::WriteImpleLines(LineSink& ASink) const {
   // The result type is translated before the parameters: that order decides
   // the order of the pointer types the unit declares.
   const std::string resultType = TranslatedResultType();
-  std::string head;
+  std::string head = ASink.LineBuffer();
   head.reserve(OwnerName.size() + name.size() + DeclareParamsRoom() + 48);
   head.append(GetMethodType()).append(" T").append(OwnerName).append(".").append(name);
   AppendDeclareParams(head);
@@ -347,24 +347,26 @@ void TOCProcedureStruct::WriteImpleLines(LineSink& ASink) const {
 
 void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
-  // The declaration is built in one string, its name first, so that the name
-  // is looked up among the keywords where it stands.
-  std::string line;
-  line.reserve(ProcedureNameSize() + DeclareParamsRoom() + 48);
-  line += GetMethodType();
-  const std::size_t nameAt = line.size();
-  AppendProcedureName(line);
-  const bool nameIsKeyword = ConversionState().DelphiKeywords.IndexOf(std::string_view(line).substr(nameAt)) >= 0;
-  if (nameIsKeyword) line.insert(nameAt, "_");
   if (!OtherProcedureNames.Empty()) {
-    std::string selector;
+    std::string selector = ASink.LineBuffer();
     selector.reserve(ProcedureNameSize() + OtherProcedureNames.Count() + 18);
     selector.append("[MethodName('").append(ProcedureName).append(":");
     for (const auto& part : OtherProcedureNames) selector.append(part).append(":");
     selector += "')]";
     ASink.Add(std::move(selector));
-  } else if (nameIsKeyword) {
-    ASink.Add("[MethodName('", ProcedureName, ":')]");
+  }
+  // The declaration is built in one string, its name first, so that the name
+  // is looked up among the keywords where it stands.
+  std::string line = ASink.LineBuffer();
+  line.reserve(ProcedureNameSize() + DeclareParamsRoom() + 48);
+  line += GetMethodType();
+  const std::size_t nameAt = line.size();
+  AppendProcedureName(line);
+  const bool nameIsKeyword = ConversionState().DelphiKeywords.IndexOf(std::string_view(line).substr(nameAt)) >= 0;
+  if (nameIsKeyword) {
+    line.insert(nameAt, "_");
+    // A one-part name needs the selector mark a longer one already has.
+    if (OtherProcedureNames.Empty()) ASink.Add("[MethodName('", ProcedureName, ":')]");
   }
   // The result type is translated before the parameters (see WriteImpleLines).
   const std::string resultType = TranslatedResultType();

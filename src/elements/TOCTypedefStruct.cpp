@@ -44,14 +44,26 @@ void TOCTypedefStruct::Clear() {
 
 void TOCTypedefStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCTypedef(std::move(ACodeLine), *this); }
 
+void TOCTypedefStruct::WriteDeclaration(LineSink& ASink) {
+  CommentObjectiveCCodeLinesToODCodeLines(ASink);
+  if (!DestDataType.empty()) ASink.Add(DestDataType, "=", SourceDataType, ";");
+}
+
+// The note stands above the lines, outside ODCodeLine.
 LineList& TOCTypedefStruct::GenerateODCodeLines() {
-  if (!ODCodeLine.empty() || SourceDataType.empty()) return ODCodeLines;
-  ODCodeLines.Clear();
-  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
-  if (!DestDataType.empty()) ODCodeLines.Add(DestDataType + "=" + SourceDataType + ";");
-  ODCodeLine = ODCodeLines.CommaText();
+  if (!ODCodeLine.empty() || !HasDeclaration()) return ODCodeLines;
+  TOCCodeLineElementStruct::GenerateODCodeLines();
   ODCodeLines.Insert(0, Note);
   return ODCodeLines;
+}
+
+void TOCTypedefStruct::WriteODCodeLines(LineSink& ASink) {
+  if (!ODCodeLine.empty() || !HasDeclaration()) {
+    TOCElementStruct::WriteODCodeLines(ASink);
+    return;
+  }
+  ASink.Add(Note);
+  WriteDeclaration(ASink);
 }
 
 }  // namespace korvane

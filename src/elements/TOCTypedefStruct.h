@@ -17,9 +17,14 @@ class TOCTypedefStruct : public TOCCodeLineElementStruct {
   // The first item is "//" + the header line, CR LF, and the line's comment:
   // written out it becomes two lines.
   LineList& GenerateODCodeLines() override;
+  void WriteODCodeLines(LineSink& ASink) override;
 
   std::string SourceDataType;  // the aliased type, as gathered (not translated)
   std::string DestDataType;    // the new type name
+
+ protected:
+  bool HasDeclaration() const override { return !SourceDataType.empty(); }
+  void WriteDeclaration(LineSink& ASink) override;
 };
 
 void ExtractOCTypedef(std::string ACodeLine, TOCTypedefStruct& AOCTypedefStruct);

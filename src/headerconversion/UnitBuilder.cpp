@@ -115,9 +115,8 @@ void UnitBuilder::AddImport(TOCElementStruct& AElement, GeneratedLines ALines) {
 void UnitBuilder::AddMain(TOCElementStruct& AElement, GeneratedLines ALines) {
   {
     const Recording recording(typeNames_[kTypes]);
-    PackedLinesSink types(types_, 1);
-    types.AddLines(AElement.PreDatatypeDeclareStringList);
-    WriteGeneratedLines(AElement, types, ALines);
+    typesSink_.AddLines(AElement.PreDatatypeDeclareStringList);
+    WriteGeneratedLines(AElement, typesSink_, ALines);
   }
   if (const auto* function = As<TCProcedureStruct>(AElement)) {
     const Recording recording(typeNames_[kFunctions]);
@@ -132,11 +131,10 @@ void UnitBuilder::AddMain(TOCElementStruct& AElement, GeneratedLines ALines) {
     }
   } else if (auto* protocol = As<TOCProtocolStruct>(AElement)) {
     const Recording recording(typeNames_[kProtocols]);
-    PackedLinesSink protocols(protocols_);
     if (ALines == GeneratedLines::Kept) {
-      protocols.AddLines(protocol->GetImple());
+      protocolsSink_.AddLines(protocol->GetImple());
     } else {
-      protocol->WriteImple(protocols);
+      protocol->WriteImple(protocolsSink_);
     }
   }
 }

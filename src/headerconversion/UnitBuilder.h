@@ -19,6 +19,8 @@ class UnitBuilder {
   // elements read while they generate.
   UnitBuilder(const std::string& AUnitName, const std::string& AStaticLibName,
               const std::string& AUnitNamePrefix, const std::string& AUnitNameSuffix);
+  UnitBuilder(const UnitBuilder&) = delete;
+  UnitBuilder& operator=(const UnitBuilder&) = delete;
 
   // The next element; the caller keeps it alive until Finish.
   void Add(TOCElementStruct& AElement);
@@ -67,6 +69,9 @@ class UnitBuilder {
   PackedLines classes_;
   PackedLines constants_;
   PackedLines protocols_;
+  // Kept for the whole unit: each lends one line buffer to every element.
+  PackedLinesSink typesSink_{types_, 1};
+  PackedLinesSink protocolsSink_{protocols_};
   std::array<TypeNames, kPartCount> typeNames_;
 };
 

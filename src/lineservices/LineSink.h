@@ -23,6 +23,10 @@ class LineSink {
     const std::string_view line = ALine;
     Put(ATabs, std::span(&line, 1));
   }
+  // An empty string to build one line in and hand back through
+  // Add(std::string&&). A sink that copies its lines lends the same string
+  // again and again, so a line built there costs no allocation.
+  virtual std::string LineBuffer() { return {}; }
 
   // One line made of the texts, joined. Like any function call, the
   // arguments are evaluated in no fixed order: pass at most one that changes
@@ -56,14 +60,24 @@ class LineListSink final : public LineSink {
 class PackedLinesSink final : public LineSink {
  public:
   explicit PackedLinesSink(PackedLines& ALines, std::size_t ATabs = 0) : lines_(ALines), tabs_(ATabs) {}
-  using LineSink::Put;
   void Put(std::size_t ATabs, std::span<const std::string_view> AParts) override {
     lines_.Add(tabs_ + ATabs, AParts);
+  }
+  void Put(std::size_t ATabs, std::string&& ALine) override {
+    const std::string_view line = ALine;
+    lines_.Add(tabs_ + ATabs, std::span(&line, 1));
+    buffer_ = std::move(ALine);
+  }
+  std::string LineBuffer() override {
+    std::string buffer = std::move(buffer_);
+    buffer.clear();
+    return buffer;
   }
 
  private:
   PackedLines& lines_;
   std::size_t tabs_;
+  std::string buffer_;
 };
 
 // Hands every line on to another sink with one more tab in front: a member's
@@ -75,6 +89,7 @@ class IndentedSink final : public LineSink {
     target_.Put(ATabs + 1, AParts);
   }
   void Put(std::size_t ATabs, std::string&& ALine) override { target_.Put(ATabs + 1, std::move(ALine)); }
+  std::string LineBuffer() override { return target_.LineBuffer(); }
 
  private:
   LineSink& target_;
