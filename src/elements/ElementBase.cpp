@@ -132,10 +132,18 @@ void TOCCodeLineElementStruct::Clear() {
   OCCodeLine.clear();
 }
 
-void TOCCodeLineElementStruct::ParseOCCodeLine(std::string ACodeLine) {
+void TOCCodeLineElementStruct::ParseOCCodeLine(std::string ACodeLine) { StoreOCCodeLine(std::move(ACodeLine)); }
+
+const std::string& TOCCodeLineElementStruct::StoreOCCodeLine(std::string ACodeLine) {
   Clear();
-  OCCodeLine = ACodeLine;
+  const ReadLine read = LinesKept == ParsedLines::Kept ? ReadLine::Both : GenerationReads();
+  if (read == ReadLine::CodeLine) {
+    OCCodeLine = std::move(ACodeLine);
+    return OCCodeLine;
+  }
+  if (read == ReadLine::Both) OCCodeLine = ACodeLine;
   ObjectiveCCodeLines.Add(std::move(ACodeLine));
+  return ObjectiveCCodeLines[ObjectiveCCodeLines.Count() - 1];
 }
 
 LineList& TOCCodeLineElementStruct::GenerateODCodeLines() {

@@ -93,6 +93,9 @@ class TOCCodeLineElementStruct : public TOCElementStruct {
   void Clear() override;
   // Clear, remember the line and append it to ObjectiveCCodeLines.
   void ParseOCCodeLine(std::string ACodeLine) override;
+  // That base line parse; returns the stored line. With LinesKept Dropped the
+  // line is stored once, where the element's generation reads it.
+  const std::string& StoreOCCodeLine(std::string ACodeLine);
   // Built once, when there is a declaration: ODCodeLines from
   // WriteDeclaration, ODCodeLine their comma text. Otherwise ODCodeLines stay
   // as they are.
@@ -102,8 +105,12 @@ class TOCCodeLineElementStruct : public TOCElementStruct {
   std::string Note;
   std::string OCCodeLine;
   std::string ODCodeLine;
+  ParsedLines LinesKept = ParsedLines::Kept;
 
  protected:
+  // Which copy of the parsed line the element's generation reads.
+  enum class ReadLine { Both, Echo, CodeLine };
+  virtual ReadLine GenerationReads() const { return ReadLine::Both; }
   // Whether the parsed line gives something to generate.
   virtual bool HasDeclaration() const { return false; }
   // The generated lines: the echo, then the declaration.

@@ -13,7 +13,7 @@ bool IsLineMember(TOCCodeLineBeginType AKind) {
   return AKind == cltNone || AKind == cltSpace || AKind == cltNote || AKind == cltNoUse;
 }
 
-std::unique_ptr<TOCElementStruct> LineMember(TOCCodeLineBeginType AKind, std::string ALine) {
+std::unique_ptr<TOCElementStruct> LineMember(TOCCodeLineBeginType AKind, std::string ALine, ParsedLines AKept) {
   std::unique_ptr<TOCCodeLineElementStruct> member;
   if (AKind == cltNone || AKind == cltSpace) {
     member = std::make_unique<TOCNoneStruct>();
@@ -21,6 +21,7 @@ std::unique_ptr<TOCElementStruct> LineMember(TOCCodeLineBeginType AKind, std::st
     member = std::make_unique<TOCNoteStruct>();
     if (AKind == cltNoUse) ALine.insert(0, "//");
   }
+  member->LinesKept = AKept;
   member->ParseOCCodeLine(std::move(ALine));
   return member;
 }
@@ -65,7 +66,9 @@ void ParseMethodLines(BlockLines& ALines, int& AIndex, TOCProcedureStruct& AMeth
   if (FirstLineNeedsParse(ALines[AIndex])) {
     AMethod.ParseOCCodeLine(ALines.Keep(AIndex));
     if (AMethod.ProcedureHasEnd) return;
-    method.Add(AMethod.OCCodeLine);  // the first line, as the parse stored it
+    // The first line back from the echo, which the parse of the whole
+    // declaration replaces.
+    method.Add(AMethod.ObjectiveCCodeLines.Take(AMethod.ObjectiveCCodeLines.Count() - 1));
   } else {
     method.Add(ALines.Keep(AIndex));
   }
@@ -87,18 +90,20 @@ void AddMember(BlockLines& ALines, int& AIndex, TOCCodeLineBeginType AKind,
       break;
     case cltProperty: {
       auto property = std::make_unique<TOCPropertyStruct>(AOwner);
+      property->LinesKept = ALines.Kept();
       property->ParseOCCodeLine(ALines.Keep(AIndex));
       AMembers.push_back(std::move(property));
       break;
     }
     case cltProcedure: {
       auto method = std::make_unique<TOCProcedureStruct>(AOwner);
+      method->LinesKept = ALines.Kept();
       ParseMethodLines(ALines, AIndex, *method);
       AMembers.push_back(std::move(method));
       break;
     }
     default:
-      if (IsLineMember(AKind)) AMembers.push_back(LineMember(AKind, ALines.Keep(AIndex)));
+      if (IsLineMember(AKind)) AMembers.push_back(LineMember(AKind, ALines.Keep(AIndex), ALines.Kept()));
       break;
   }
 }

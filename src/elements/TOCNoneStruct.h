@@ -12,6 +12,10 @@ class TOCNoneStruct : public TOCCodeLineElementStruct {
   LineList& GenerateODCodeLines() override;
   void WriteODCodeLines(LineSink& ASink) override;
 
+ protected:
+  // Generation reads OCCodeLine alone.
+  ReadLine GenerationReads() const override { return ReadLine::CodeLine; }
+
  private:
   void WriteLines(LineSink& ASink) const;
 };

@@ -18,6 +18,10 @@ class TOCNoteStruct : public TOCCodeLineElementStruct {
   LineList& GenerateODCodeLines() override;
   void WriteODCodeLines(LineSink& ASink) override;
 
+ protected:
+  // Generation reads OCCodeLine when it has no echo.
+  ReadLine GenerationReads() const override { return ReadLine::CodeLine; }
+
  private:
   void WriteLines(LineSink& ASink) const;
 };

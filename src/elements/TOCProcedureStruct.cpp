@@ -126,8 +126,7 @@ void ParseFurtherParts(std::string_view ARest, TOCProcedureStruct& e) {
 
 void ExtractOCProcedure(std::string ACodeLine, TOCProcedureStruct& AOCProcedureStruct) {
   TOCProcedureStruct& e = AOCProcedureStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
-  const std::string& codeLine = e.OCCodeLine;
+  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   // The rest is read through a view into the line; only the parts kept are copied.
   std::string_view rest = TrimView(RemoveNoteView(TrimView(codeLine), e.Note));

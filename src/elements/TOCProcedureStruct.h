@@ -61,6 +61,8 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   bool ProcedureHasEnd = false;
 
  protected:
+  // Generation reads the echo of its lines.
+  ReadLine GenerationReads() const override { return ReadLine::Echo; }
   bool HasDeclaration() const override { return !ProcedureName.empty(); }
   // Echo, optional [MethodName] attribute and the declaration.
   void WriteDeclaration(LineSink& ASink) override;

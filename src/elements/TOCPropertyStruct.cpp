@@ -31,8 +31,7 @@ bool IsDelphiKeyword(const std::string& AName) { return ConversionState().Delphi
 
 void ExtractOCProperty(std::string ACodeLine, TOCPropertyStruct& AOCPropertyStruct) {
   TOCPropertyStruct& e = AOCPropertyStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
-  const std::string& codeLine = e.OCCodeLine;
+  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   // The rest is read through a view into the line (or into blockName); only
   // the parts kept are copied.

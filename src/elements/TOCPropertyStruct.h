@@ -47,6 +47,8 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
   std::string SetterFunctionName;  // without its final ":"
 
  protected:
+  // Generation reads the echo of its line.
+  ReadLine GenerationReads() const override { return ReadLine::Echo; }
   bool HasDeclaration() const override { return !PropertyName.empty(); }
   // Echo, getter and setter declarations (honouring getter= and setter=).
   void WriteDeclaration(LineSink& ASink) override;

@@ -21,8 +21,9 @@ namespace korvane {
 namespace {
 
 template <typename Element>
-StartedElement FedLine(std::string ALine) {
+StartedElement FedLine(std::string ALine, ParsedLines AKept) {
   auto element = std::make_unique<Element>();
+  element->LinesKept = AKept;
   element->ParseOCCodeLine(std::move(ALine));
   return {std::move(element), BlockEnd::None};
 }
@@ -66,38 +67,38 @@ StartedElement ObjectiveCProtocol(std::string ALine) {
 
 }  // namespace
 
-StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine) {
-  if (IsLineMember(AKind)) return {LineMember(AKind, std::move(ALine)), BlockEnd::None};
+StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine, ParsedLines AKept) {
+  if (IsLineMember(AKind)) return {LineMember(AKind, std::move(ALine), AKept), BlockEnd::None};
   switch (AKind) {
     case cltEnd:
       ALine.insert(0, "//");
-      return FedLine<TOCNoteStruct>(std::move(ALine));
+      return FedLine<TOCNoteStruct>(std::move(ALine), AKept);
     case cltAnsiCProcedureBegin:
       return CFunction(std::move(ALine));
     case cltImport:
-      return FedLine<TOCImportHeaderStruct>(std::move(ALine));
+      return FedLine<TOCImportHeaderStruct>(std::move(ALine), AKept);
     case cltEnumBegin:
       return Enumeration(std::move(ALine));
     case cltStructBegin:
       return Struct(std::move(ALine));
     case cltTypedefBegin:
-      return FedLine<TOCTypedefStruct>(std::move(ALine));
+      return FedLine<TOCTypedefStruct>(std::move(ALine), AKept);
     case cltClassPreDeclare:
-      return FedLine<TOCClassPreDeclareStruct>(std::move(ALine));
+      return FedLine<TOCClassPreDeclareStruct>(std::move(ALine), AKept);
     case cltConst:
-      return FedLine<TOCConstStruct>(std::move(ALine));
+      return FedLine<TOCConstStruct>(std::move(ALine), AKept);
     case cltDefine:
-      return FedLine<TOCDefineStruct>(std::move(ALine));
+      return FedLine<TOCDefineStruct>(std::move(ALine), AKept);
     case cltClassBegin:
       return ObjectiveCClass(std::move(ALine));
     case cltProtocolBegin:
       return ObjectiveCProtocol(std::move(ALine));
     case cltProperty:
-      return FedLine<TOCPropertyStruct>(std::move(ALine));
+      return FedLine<TOCPropertyStruct>(std::move(ALine), AKept);
     case cltProcedure:
-      return FedLine<TOCProcedureStruct>(std::move(ALine));
+      return FedLine<TOCProcedureStruct>(std::move(ALine), AKept);
     default:  // comment blocks are gathered by the driver
-      return FedLine<TOCNoneStruct>(std::move(ALine));
+      return FedLine<TOCNoneStruct>(std::move(ALine), AKept);
   }
 }
 

@@ -25,9 +25,10 @@ struct StartedElement {
   BlockEnd blockEnd = BlockEnd::None;
 };
 
-// Creates the element for a line of kind AKind and feeds it the line. Comment
-// blocks (cltNoteBegin) are gathered by the driver itself.
-StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine);
+// Creates the element for a line of kind AKind and feeds it the line, the
+// element keeping AKept of it. Comment blocks (cltNoteBegin) are gathered by
+// the driver itself.
+StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine, ParsedLines AKept);
 
 // Whether the element for a line of kind AKind may want the block that
 // follows, the line itself being the block's first line.

@@ -46,7 +46,7 @@ void WalkHeaderElements(LineList& ALines, WalkedLines AWalked,
       continue;
     }
     // A line that may open a block is read again as the block's first line.
-    StartedElement started = StartElement(kind, MayOpenBlock(kind) ? std::string(ALines[i]) : lines.Keep(i));
+    StartedElement started = StartElement(kind, MayOpenBlock(kind) ? std::string(ALines[i]) : lines.Keep(i), lines.Kept());
     if (started.blockEnd != BlockEnd::None) {
       // The closing line is part of the block; the walk resumes after it.
       block.Clear();
