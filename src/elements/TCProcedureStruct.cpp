@@ -17,7 +17,7 @@ void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStru
   if (t.empty()) return;
 
   if (const int brace = Pos("{", t); brace > 0) {
-    e.Note = Copy(t, brace) + e.Note;
+    e.Note = Concat(CopyView(t, brace), e.Note);
     t = CopyView(t, 1, brace - 1);
   }
 

@@ -23,7 +23,7 @@ void ExtractOCDefine(std::string ACodeLine, TOCDefineStruct& AOCDefineStruct) {
     if (const int close = Pos(")", t); close > 0) t = TrimView(CopyView(t, 1, close - 1));
   }
   e.DefineValue = StartsWith(t, "0x") ? Concat("$", CopyView(t, 3)) : std::string(t);
-  e.Note += " //" + codeLine;
+  e.Note.append(" //").append(codeLine);
 }
 
 void TOCDefineStruct::Clear() {

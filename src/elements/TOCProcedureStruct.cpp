@@ -76,16 +76,26 @@ class PartsReader {
   void SkipBlanks() {
     while (at_ < text_.size() && static_cast<unsigned char>(text_[at_]) <= ' ') ++at_;
   }
+  // The stack of open brackets lives in the table itself: while a bracket is
+  // open, its entry holds the bracket it is nested in.
   void MatchBrackets() {
-    closing_.assign(text_.size(), std::string_view::npos);
-    std::vector<std::size_t> open;
+    constexpr auto npos = std::string_view::npos;
+    closing_.assign(text_.size(), npos);
+    std::size_t innermost = npos;
     for (std::size_t i = 0; i < text_.size(); ++i) {
       if (text_[i] == '(') {
-        open.push_back(i);
-      } else if (text_[i] == ')' && !open.empty()) {
-        closing_[open.back()] = i;
-        open.pop_back();
+        closing_[i] = innermost;
+        innermost = i;
+      } else if (text_[i] == ')' && innermost != npos) {
+        const std::size_t outer = closing_[innermost];
+        closing_[innermost] = i;
+        innermost = outer;
       }
+    }
+    while (innermost != npos) {  // brackets that never close
+      const std::size_t outer = closing_[innermost];
+      closing_[innermost] = npos;
+      innermost = outer;
     }
   }
 
@@ -197,6 +207,9 @@ void TOCProcedureStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines
   const bool keepNotes = AKept == ParsedLines::Kept;
   if (keepNotes && NoteLines.Empty()) NoteLines.Reserve(static_cast<std::size_t>(ObjectiveCCodeLines.Count()));
   std::string joined;
+  std::size_t size = 0;
+  for (const auto& line : ObjectiveCCodeLines) size += 1 + line.size();
+  joined.reserve(size);
   std::string cut;
   std::string note;
   for (const auto& line : ObjectiveCCodeLines) {

@@ -12,7 +12,7 @@ void ExtractOCTypedef(std::string ACodeLine, TOCTypedefStruct& AOCTypedefStruct)
   const std::string& codeLine = e.OCCodeLine;
 
   std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
-  e.Note = "//" + codeLine + "\r\n" + e.Note;
+  e.Note = Concat("//", codeLine, "\r\n", e.Note);
   if (t.empty()) return;
 
   t = TrimView(CopyView(t, 8));  // after "typedef"

@@ -28,7 +28,7 @@ std::string RemoveAndFixBracketPair(std::string_view ADataType, TOCElementStruct
   std::string result = Copy(ADataType, 2, static_cast<int>(ADataType.size()) - 2);
   if (!Contains(ADataType, "(^")) return result;
   TCEventStruct block;
-  block.ParseOCCodeLine(result);
+  ExtractCEvent(result, block);  // the block's line parse, without a copy of the line
   PreDeclarationTarget(AOCElementStruct).Add(block.GetODCodeLine());
   block.GetTypeName(result);
   return result;
