@@ -300,27 +300,35 @@ std::string TOCProcedureStruct::GetParamListStr() const {
 }
 
 std::string TOCProcedureStruct::GetDeclareEventDataType() const {
-  const bool isVoid = ProcedureDataType == "void";
   std::string line;
-  line.reserve(ProcedureNameSize() + DeclareParamsRoom() + 48);
-  line += "TOn";
-  AppendProcedureName(line);
-  line += isVoid ? "=procedure" : "=function";
-  AppendDeclareParams(line);
-  if (!isVoid) line.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr));
-  line += " of object;";
+  AppendDeclareEventDataType(line);
   return line;
+}
+
+void TOCProcedureStruct::AppendDeclareEventDataType(std::string& ALine) const {
+  const bool isVoid = ProcedureDataType == "void";
+  ALine.reserve(ALine.size() + ProcedureNameSize() + DeclareParamsRoom() + 48);
+  ALine += "TOn";
+  AppendProcedureName(ALine);
+  ALine += isVoid ? "=procedure" : "=function";
+  AppendDeclareParams(ALine);
+  if (!isVoid) ALine.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr));
+  ALine += " of object;";
 }
 
 std::string TOCProcedureStruct::GetDeclareEventMember() const {
   std::string line;
-  line.reserve(2 * ProcedureNameSize() + 7);
-  line += "On";
-  AppendProcedureName(line);
-  line += ":TOn";
-  AppendProcedureName(line);
-  line += ";";
+  AppendDeclareEventMember(line);
   return line;
+}
+
+void TOCProcedureStruct::AppendDeclareEventMember(std::string& ALine) const {
+  ALine.reserve(ALine.size() + 2 * ProcedureNameSize() + 7);
+  ALine += "On";
+  AppendProcedureName(ALine);
+  ALine += ":TOn";
+  AppendProcedureName(ALine);
+  ALine += ";";
 }
 
 LineList& TOCProcedureStruct::GetImple() {

@@ -33,8 +33,10 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   std::string GetProcedureName() const;
   // "On<name>:TOn<name>;"
   std::string GetDeclareEventMember() const;
+  void AppendDeclareEventMember(std::string& ALine) const;
   // "TOn<name>=procedure(...) of object;" or "...=function(...):T of object;"
   std::string GetDeclareEventDataType() const;
+  void AppendDeclareEventDataType(std::string& ALine) const;
   // "(name:Type;...)", "()" without parameters.
   std::string GetDeclareParamsStr() const;
   // "procedure " for void, else "function ".

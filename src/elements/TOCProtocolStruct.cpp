@@ -18,6 +18,11 @@ namespace {
 // the members.
 class RecordedMemberLines {
  public:
+  // Room for a usual member's lines each: most blocks fit at once.
+  explicit RecordedMemberLines(std::size_t AMembers) {
+    lines_.Reserve(AMembers * 256);
+    ends_.reserve(AMembers);
+  }
   void Record(TOCElementStruct& AMember) {
     AMember.WriteODCodeLines(sink_);
     ends_.push_back({lines_.Count(), AMember.EmptyLinesPerFurtherCall()});
@@ -113,7 +118,7 @@ void TOCProtocolStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines)
   const std::string& name = head.ProtocolName;
   IndentedSink members(ASink);
   const bool keep = AMemberLines == GeneratedLines::Kept;
-  RecordedMemberLines recorded;
+  RecordedMemberLines recorded(keep ? 0 : OCCodeLineElementStructList.size());
 
   head.CommentObjectiveCCodeLinesToODCodeLines(ASink);
   ASink.Add(name, "=interface(IObjectiveC)", head.Note);
@@ -131,7 +136,9 @@ void TOCProtocolStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines)
 
   for (const auto& member : OCCodeLineElementStructList) {
     if (auto* method = As<TOCProcedureStruct>(*member)) {
-      ASink.Add(method->GetDeclareEventDataType());
+      std::string line = ASink.LineBuffer();
+      method->AppendDeclareEventDataType(line);
+      ASink.Add(std::move(line));
     } else if (auto* property = As<TOCPropertyStruct>(*member)) {
       ASink.Add(property->GetDeclareEventDataType_Get());
       ASink.Add(property->GetDeclareEventDataType_Set());
@@ -146,7 +153,9 @@ void TOCProtocolStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines)
   ASink.Add("public");
   for (const auto& member : OCCodeLineElementStructList) {
     if (auto* method = As<TOCProcedureStruct>(*member)) {
-      members.Add(method->GetDeclareEventMember());
+      std::string line = members.LineBuffer();
+      method->AppendDeclareEventMember(line);
+      members.Add(std::move(line));
     } else if (auto* property = As<TOCPropertyStruct>(*member)) {
       members.Add(property->GetDeclareEventMember_Get());
       members.Add(property->GetDeclareEventMember_Set());

@@ -17,6 +17,10 @@ namespace korvane {
 class PackedLines {
  public:
   PackedLines() = default;
+  // Makes room for about `bytes` of text (line ends included) in one block.
+  void Reserve(std::size_t bytes) {
+    if (blocks_.empty() && bytes > 0) NewBlock(bytes);
+  }
   // The lines of any range of strings, e.g. a line list.
   template <typename Lines>
   static PackedLines Of(const Lines& ALines) {
