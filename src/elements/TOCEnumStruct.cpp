@@ -92,7 +92,7 @@ void TOCEnumStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   ExtractOCEnum(LineAt(lines, 0), *this);
 
   for (int i = 1; i < lines.Count(); ++i) {
-    const std::string line = lines[i];
+    const std::string& line = lines[i];
     const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(line);
     if (kind == cltNote || kind == cltNoUse) {
       EnumValueList.Add("//" + line);
