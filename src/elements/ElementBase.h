@@ -17,7 +17,8 @@ namespace korvane {
 // What an element keeps of the lines it parses: all of them, as the model
 // holds them, or only what its generation reads, for a holder that only
 // writes the element out. Dropped are a block's own copy of its lines where
-// the block is not echoed, and the cut macros (NoteLines).
+// the block is not echoed, the cut macros (NoteLines), and the one of a
+// member's two copies of its line (OCCodeLine, echo) its generation skips.
 enum class ParsedLines { Kept, Dropped };
 
 class TOCElementStruct {
