@@ -44,13 +44,23 @@ void CommentOutLastComma(LineList& AValues) {
   }
 }
 
-std::string PascalValueLine(std::string ALine) {
+// A value line with its C operators in Pascal; most lines hold none and are
+// written as they are.
+void WritePascalValueLine(LineSink& ASink, const std::string& ALine) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kOperators = {{
       {"0x", "$"}, {"<<", " shl "}, {">>", " shr "}, {"&", " and "}, {"|", " or "}}};
+  const std::string* line = &ALine;
+  std::string rewritten;
   for (const auto& [from, to] : kOperators) {
-    if (Contains(ALine, from)) ALine = AnsiReplaceStr(ALine, from, to);
+    if (!Contains(*line, from)) continue;
+    rewritten = AnsiReplaceStr(*line, from, to);
+    line = &rewritten;
   }
-  return ALine;
+  if (line == &ALine) {
+    ASink.Add(ALine);
+  } else {
+    ASink.Add(std::move(rewritten));
+  }
 }
 
 }  // namespace
@@ -133,7 +143,7 @@ void TOCEnumStruct::WriteDeclaration(LineSink& ASink) {
   }
 
   CommentOutLastComma(EnumValueList);
-  for (const auto& value : EnumValueList) ASink.Add(PascalValueLine(value));
+  for (const auto& value : EnumValueList) WritePascalValueLine(ASink, value);
   ASink.Add(");");
   // A numbered enumeration is already named by its enumerated type; an integer
   // type of the same name would declare the identifier twice.

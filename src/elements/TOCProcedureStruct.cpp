@@ -302,10 +302,15 @@ std::string TOCProcedureStruct::GetDeclareParamsStr() const {
 }
 
 std::string TOCProcedureStruct::GetParamListStr() const {
-  if (FirstParamName.empty()) return {};
-  std::string list = FixDelphiKeywordName(FirstParamName);
-  for (const auto& name : OtherParamNames) list.append(",").append(FixDelphiKeywordName(name));
+  std::string list;
+  AppendParamList(list);
   return list;
+}
+
+void TOCProcedureStruct::AppendParamList(std::string& AText) const {
+  if (FirstParamName.empty()) return;
+  AText.append(FixDelphiKeywordName(FirstParamName));
+  for (const auto& name : OtherParamNames) AText.append(",").append(FixDelphiKeywordName(name));
 }
 
 std::string TOCProcedureStruct::GetDeclareEventDataType() const {
@@ -357,20 +362,30 @@ void TOCProcedureStruct::WriteImple(LineSink& ASink) {
 }
 
 void TOCProcedureStruct::WriteImpleLines(LineSink& ASink) const {
-  const std::string name = GetProcedureName();
   // The result type is translated before the parameters: that order decides
   // the order of the pointer types the unit declares.
   const std::string resultType = TranslatedResultType();
-  std::string head = ASink.LineBuffer();
-  head.reserve(OwnerName.size() + name.size() + DeclareParamsRoom() + 48);
-  head.append(GetMethodType()).append(" T").append(OwnerName).append(".").append(name);
-  AppendDeclareParams(head);
-  AppendMethodDataType(head, resultType);
-  ASink.Add(std::move(head));
+  std::string line = ASink.LineBuffer();
+  line.reserve(OwnerName.size() + ProcedureNameSize() + DeclareParamsRoom() + 48);
+  line.append(GetMethodType()).append(" T").append(OwnerName).append(".");
+  AppendProcedureName(line);
+  AppendDeclareParams(line);
+  AppendMethodDataType(line, resultType);
+  ASink.Add(std::move(line));
   ASink.Add("begin");
-  ASink.Add("\tif Assigned(On", name, ") then");
+  line = ASink.LineBuffer();
+  line.append("\tif Assigned(On");
+  AppendProcedureName(line);
+  line.append(") then");
+  ASink.Add(std::move(line));
   ASink.Add("\tbegin");
-  ASink.Add(ProcedureDataType == "void" ? "\t\t" : "\t\tResult:=", "On", name, "(", GetParamListStr(), ");");
+  line = ASink.LineBuffer();
+  line.append(ProcedureDataType == "void" ? "\t\tOn" : "\t\tResult:=On");
+  AppendProcedureName(line);
+  line.append("(");
+  AppendParamList(line);
+  line.append(");");
+  ASink.Add(std::move(line));
   ASink.Add("\tend;");
   ASink.Add("end;");
 }

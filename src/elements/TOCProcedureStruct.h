@@ -80,6 +80,7 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   // Room enough for most parameter lists.
   std::size_t DeclareParamsRoom() const;
   void AppendDeclareParams(std::string& AText) const;
+  void AppendParamList(std::string& AText) const;
 };
 
 void ExtractOCProcedure(std::string ACodeLine, TOCProcedureStruct& AOCProcedureStruct);
