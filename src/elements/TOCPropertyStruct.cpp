@@ -11,10 +11,8 @@ namespace korvane {
 namespace {
 
 void ReadAttributes(TOCPropertyStruct& AProperty) {
-  LineList items;
-  items.SetCommaText(AProperty.PropertyDesciption);
-  for (const auto& raw : items) {
-    const std::string_view item = TrimView(raw);
+  ForEachCommaTextItem(AProperty.PropertyDesciption, [&AProperty](std::string&& ARaw) {
+    const std::string_view item = TrimView(ARaw);
     if (item == "readonly") AProperty.PropertyIsReadOnly = true;
     if (StartsWith(item, "getter=")) AProperty.GetterFunctionName = Copy(item, 8);
     if (StartsWith(item, "setter=")) {
@@ -22,7 +20,7 @@ void ReadAttributes(TOCPropertyStruct& AProperty) {
       std::string& setter = AProperty.SetterFunctionName;
       if (Contains(setter, ":")) setter.resize(Utf8LastCharsOffset(setter, 1));
     }
-  }
+  });
 }
 
 bool IsDelphiKeyword(const std::string& AName) { return ConversionState().DelphiKeywords.IndexOf(AName) >= 0; }

@@ -249,6 +249,10 @@ std::string LineList::CommaText() const {
 
 void LineList::SetCommaText(std::string_view text) {
   Clear();
+  ForEachCommaTextItem(text, [this](std::string&& AItem) { Add(std::move(AItem)); });
+}
+
+void ForEachCommaTextItem(std::string_view text, const std::function<void(std::string&&)>& AVisit) {
   // A NUL ends the text, as it ends a C string.
   text = text.substr(0, text.find('\0'));
   const std::size_t n = text.size();
@@ -278,10 +282,10 @@ void LineList::SetCommaText(std::string_view text) {
       while (i < n && !IsItemBreak(text[i])) ++i;
       item.assign(text, start, i - start);
     }
-    Add(std::move(item));
+    AVisit(std::move(item));
     while (i < n && IsBlank(text[i])) ++i;
     if (i < n && text[i] == ',') {
-      if (i + 1 == n) Add("");  // a trailing comma yields one last, empty item
+      if (i + 1 == n) AVisit(std::string());  // a trailing comma yields one last, empty item
       ++i;
       while (i < n && IsBlank(text[i])) ++i;
     }

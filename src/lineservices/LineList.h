@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -137,6 +138,10 @@ class LineList {
 // Splits text into lines the way a text memo does: CR LF, LF or CR end a
 // line, and a final line break adds no empty last line.
 std::vector<std::string> SplitIntoLines(std::string_view text);
+
+// Calls AVisit with each item of a comma text, as SetCommaText reads them,
+// for a caller that only looks at the items.
+void ForEachCommaTextItem(std::string_view text, const std::function<void(std::string&&)>& AVisit);
 
 // The text without a leading UTF-8 byte-order mark.
 std::string_view WithoutByteOrderMark(std::string_view text);
