@@ -75,7 +75,11 @@ void TOCElementStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, 
   ParseObjectiveCCodeLines(AObjectiveCCodeLines);
 }
 
-void TOCElementStruct::CutObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
+void TOCElementStruct::ParseWalkedBlock(LineList& AObjectiveCCodeLines, ParsedLines AKept) {
+  if (AKept == ParsedLines::Kept) {
+    TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
+    return;
+  }
   Clear();
   std::string cut;
   std::string note;

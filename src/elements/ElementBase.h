@@ -70,9 +70,10 @@ class TOCElementStruct {
   // The base block parse for lines the caller gives up: they move into
   // ObjectiveCCodeLines instead of being copied.
   void MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept);
-  // The base block parse for a block that is not echoed, its own lines
-  // dropped: clears and cuts the availability macros out of the given lines.
-  void CutObjectiveCCodeLines(LineList& AObjectiveCCodeLines);
+  // The base block parse of a block that walks its member lines itself:
+  // with the lines kept, the block parse; dropped (the block is not echoed),
+  // it only clears and cuts the availability macros out of the given lines.
+  void ParseWalkedBlock(LineList& AObjectiveCCodeLines, ParsedLines AKept);
 };
 
 using ElementList = std::vector<std::unique_ptr<TOCElementStruct>>;

@@ -38,11 +38,7 @@ void TOCClassStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
 }
 
 void TOCClassStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) {
-  if (AKept == ParsedLines::Kept) {
-    TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  } else {
-    CutObjectiveCCodeLines(AObjectiveCCodeLines);
-  }
+  ParseWalkedBlock(AObjectiveCCodeLines, AKept);
   BlockLines lines(AObjectiveCCodeLines, AKept);
   ParseBlock(lines);
 }

@@ -72,11 +72,7 @@ void TOCProtocolStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines)
 }
 
 void TOCProtocolStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) {
-  if (AKept == ParsedLines::Kept) {
-    TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  } else {
-    CutObjectiveCCodeLines(AObjectiveCCodeLines);
-  }
+  ParseWalkedBlock(AObjectiveCCodeLines, AKept);
   BlockLines lines(AObjectiveCCodeLines, AKept);
   ParseBlock(lines);
 }

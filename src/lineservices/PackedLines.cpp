@@ -29,6 +29,17 @@ PackedLines::Block& PackedLines::NewBlock(std::size_t size) {
 
 namespace {
 
+// Copies `n` bytes, from one to two words of them, as two overlapping words.
+template <typename Word>
+void CopyOverlapping(char* ATo, const char* AFrom, std::size_t n) {
+  Word head;
+  Word tail;
+  std::memcpy(&head, AFrom, sizeof(Word));
+  std::memcpy(&tail, AFrom + n - sizeof(Word), sizeof(Word));
+  std::memcpy(ATo, &head, sizeof(Word));
+  std::memcpy(ATo + n - sizeof(Word), &tail, sizeof(Word));
+}
+
 // Lines are made of many short parts: a library call per part would cost
 // more than its copy, so short parts are moved in at most two overlapping
 // words.
@@ -38,19 +49,9 @@ char* CopyPart(char* ATo, std::string_view APart) {
   if (n >= 16) {
     std::memcpy(ATo, from, n);
   } else if (n >= 8) {
-    std::uint64_t head;
-    std::uint64_t tail;
-    std::memcpy(&head, from, 8);
-    std::memcpy(&tail, from + n - 8, 8);
-    std::memcpy(ATo, &head, 8);
-    std::memcpy(ATo + n - 8, &tail, 8);
+    CopyOverlapping<std::uint64_t>(ATo, from, n);
   } else if (n >= 4) {
-    std::uint32_t head;
-    std::uint32_t tail;
-    std::memcpy(&head, from, 4);
-    std::memcpy(&tail, from + n - 4, 4);
-    std::memcpy(ATo, &head, 4);
-    std::memcpy(ATo + n - 4, &tail, 4);
+    CopyOverlapping<std::uint32_t>(ATo, from, n);
   } else if (n > 0) {
     ATo[0] = from[0];
     ATo[n / 2] = from[n / 2];
