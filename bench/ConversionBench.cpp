@@ -142,13 +142,14 @@ void Register() {
           [&input, kind = std::string(kind), pass = pass](benchmark::State& state) {
             Measure(state, kind, input, pass);
           });
-      benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
-      // A pass over the large header takes long enough on its own.
-      if (input.bytes >= (50u << 20)) {
-        benchmark->Iterations(1);
-      } else {
-        benchmark->MinTime(1.0);
-      }
+      // The same number of passes for the baseline and the conversion: the
+      // best of more passes is the faster by chance alone, so running each
+      // for a fixed time would favour the shorter baseline. About 64 MB of
+      // headers per repetition.
+      const auto passes = static_cast<benchmark::IterationCount>(
+          std::clamp<std::size_t>((64u << 20) / input.bytes, 1, 64));
+      benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+      benchmark->Iterations(passes);
     }
   }
 }
