@@ -346,19 +346,11 @@ void TOCProcedureStruct::AppendDeclareEventMember(std::string& ALine) const {
 }
 
 LineList& TOCProcedureStruct::GetImple() {
-  if (Imple.Empty()) {
-    LineListSink sink(Imple);
-    WriteImpleLines(sink);
-  }
-  return Imple;
+  return MakeOnce(Imple, [this](LineSink& ASink) { WriteImpleLines(ASink); });
 }
 
 void TOCProcedureStruct::WriteImple(LineSink& ASink) {
-  if (Imple.Empty()) {
-    WriteImpleLines(ASink);
-  } else {
-    ASink.AddLines(Imple);
-  }
+  WriteMadeOnce(ASink, Imple, [this](LineSink& ATarget) { WriteImpleLines(ATarget); });
 }
 
 void TOCProcedureStruct::WriteImpleLines(LineSink& ASink) const {
@@ -422,12 +414,7 @@ void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) {
 }
 
 LineList& TOCProcedureStruct::GenerateODCodeLines() {
-  if (ODCodeLine.empty() && HasDeclaration()) {
-    ODCodeLines.Clear();
-    LineListSink sink(ODCodeLines);
-    WriteDeclaration(sink);
-    ODCodeLine = ODCodeLines.CommaText();
-  }
+  TOCCodeLineElementStruct::GenerateODCodeLines();
   ODCodeLines.Add("");
   return ODCodeLines;
 }

@@ -138,19 +138,11 @@ std::string TOCPropertyStruct::GetMethodDataType_Get() const { return ":" + Pasc
 std::string TOCPropertyStruct::GetParamListStr_Get() const { return {}; }
 
 LineList& TOCPropertyStruct::GetImple() {
-  if (Imple.Empty()) {
-    LineListSink sink(Imple);
-    WriteImpleLines(sink);
-  }
-  return Imple;
+  return MakeOnce(Imple, [this](LineSink& ASink) { WriteImpleLines(ASink); });
 }
 
 void TOCPropertyStruct::WriteImple(LineSink& ASink) {
-  if (Imple.Empty()) {
-    WriteImpleLines(ASink);
-  } else {
-    ASink.AddLines(Imple);
-  }
+  WriteMadeOnce(ASink, Imple, [this](LineSink& ATarget) { WriteImpleLines(ATarget); });
 }
 
 void TOCPropertyStruct::WriteImpleLines(LineSink& ASink) const {

@@ -95,4 +95,26 @@ class IndentedSink final : public LineSink {
   LineSink& target_;
 };
 
+// Lines an element makes once and keeps: made by `AWrite` into `AKept` when
+// it is still empty, and the list returned.
+template <typename Write>
+LineList& MakeOnce(LineList& AKept, Write&& AWrite) {
+  if (AKept.Empty()) {
+    LineListSink sink(AKept);
+    AWrite(sink);
+  }
+  return AKept;
+}
+
+// The same lines for a holder that only writes them out: the kept ones when
+// they were made, else made straight into the sink without keeping them.
+template <typename Write>
+void WriteMadeOnce(LineSink& ASink, const LineList& AKept, Write&& AWrite) {
+  if (AKept.Empty()) {
+    AWrite(ASink);
+  } else {
+    ASink.AddLines(AKept);
+  }
+}
+
 }  // namespace korvane
