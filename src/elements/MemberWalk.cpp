@@ -103,7 +103,12 @@ void AddMember(BlockLines& ALines, int& AIndex, TOCCodeLineBeginType AKind,
       break;
     }
     default:
-      if (IsLineMember(AKind)) AMembers.push_back(LineMember(AKind, ALines.Keep(AIndex), ALines.Kept()));
+      // Declarations that are no member (a nested struct's head, a C
+      // function) are shown as lines of no kind, so no header text is lost;
+      // "@end" closes the block and stands for itself in Pascal.
+      if (AKind != cltEnd) {
+        AMembers.push_back(LineMember(IsLineMember(AKind) ? AKind : cltNone, ALines.Keep(AIndex), ALines.Kept()));
+      }
       break;
   }
 }

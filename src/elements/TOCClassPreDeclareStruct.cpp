@@ -1,5 +1,7 @@
 #include "elements/TOCClassPreDeclareStruct.h"
 
+#include <algorithm>
+
 #include "lineservices/TextPrimitives.h"
 
 namespace korvane {
@@ -7,6 +9,7 @@ namespace korvane {
 void TOCClassPreDeclareStruct::Clear() {
   TOCCodeLineElementStruct::Clear();
   OCClassName.clear();
+  DeclaredInHeader.clear();
 }
 
 void TOCClassPreDeclareStruct::ParseOCCodeLine(std::string ACodeLine) {
@@ -22,7 +25,11 @@ LineList& TOCClassPreDeclareStruct::GenerateODCodeLines() {
   if (!OCClassName.empty()) {
     LineList names;
     names.SetCommaText(OCClassName);
-    for (const auto& name : names) ODCodeLines.Add(name + "=Pointer;");
+    for (const auto& name : names) {
+      if (std::find(DeclaredInHeader.begin(), DeclaredInHeader.end(), name) == DeclaredInHeader.end()) {
+        ODCodeLines.Add(name + "=Pointer;");
+      }
+    }
   }
   ODCodeLine = JoinedByComma(ODCodeLines);
   return ODCodeLines;

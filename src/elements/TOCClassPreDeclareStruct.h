@@ -2,12 +2,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "elements/ElementBase.h"
 
 namespace korvane {
 
-class TOCClassPreDeclareStruct : public TOCCodeLineElementStruct {
+class TOCClassPreDeclareStruct final : public TOCCodeLineElementStruct {
  public:
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 
@@ -17,6 +18,9 @@ class TOCClassPreDeclareStruct : public TOCCodeLineElementStruct {
   LineList& GenerateODCodeLines() override;
 
   std::string OCClassName;  // "A, B": one or more names
+  // Names the same header declares itself: they get no pointer declaration,
+  // which would declare them twice.
+  std::vector<std::string> DeclaredInHeader;
 };
 
 }  // namespace korvane

@@ -30,13 +30,20 @@ void TOCDefineStruct::Clear() {
   TOCCodeLineElementStruct::Clear();
   DefineName.clear();
   DefineValue.clear();
+  DefineIsContinued = false;
 }
 
 void TOCDefineStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCDefine(std::move(ACodeLine), *this); }
 
+void TOCDefineStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines /*AKept*/) {
+  Clear();
+  ObjectiveCCodeLines = std::move(AObjectiveCCodeLines);
+  DefineIsContinued = true;
+}
+
 void TOCDefineStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
-  ASink.Add(" const ", DefineName, "=", DefineValue, ";", Note);
+  if (!DefineIsContinued) ASink.Add(" const ", DefineName, "=", DefineValue, ";", Note);
 }
 
 }  // namespace korvane

@@ -14,12 +14,16 @@ class TOCDefineStruct : public TOCCodeLineElementStruct {
 
   void Clear() override;
   void ParseOCCodeLine(std::string ACodeLine) override;
+  // The lines of a define continued over several lines: a macro body, which
+  // no constant can hold, so they are only echoed.
+  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) override;
 
   std::string DefineName;
   std::string DefineValue;  // unwrapped, a leading "0x" written "$"
+  bool DefineIsContinued = false;
 
  protected:
-  bool HasDeclaration() const override { return !DefineName.empty(); }
+  bool HasDeclaration() const override { return DefineIsContinued || !DefineName.empty(); }
   void WriteDeclaration(LineSink& ASink) override;
 };
 

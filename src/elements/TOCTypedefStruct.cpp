@@ -14,6 +14,7 @@ void ExtractOCTypedef(std::string ACodeLine, TOCTypedefStruct& AOCTypedefStruct)
   std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   e.Note = Concat("//", codeLine, "\r\n", e.Note);
   if (t.empty()) return;
+  e.HasCode = StartsWith(t, "typedef");
 
   t = TrimView(CopyView(t, 8));  // after "typedef"
   if (StartsWith(t, "void(")) {
@@ -26,7 +27,18 @@ void ExtractOCTypedef(std::string ACodeLine, TOCTypedefStruct& AOCTypedefStruct)
     e.SourceDataType = Copy(t, 1, space - 1);
     t = TrimView(CopyView(t, space + 1));
   }
+  // A function pointer, "(*Name)(params)", makes no block type: Pascal
+  // declares it as an untyped pointer.
+  const std::string_view functionPointer = e.HasCode && StartsWith(t, "(*") ? t : std::string_view();
   GetDataType(t, e.SourceDataType, &e, true);
+  if (e.SourceDataType.empty() && !functionPointer.empty()) {
+    // Echoed in any case; declared when the declarator names it plainly.
+    e.SourceDataType = "Pointer";
+    const int close = Pos(")", functionPointer);
+    const std::string name = Trim(CopyView(functionPointer, 3, close - 3));
+    if (close > 3 && IsIdentifier(name)) e.DestDataType = name;
+    return;
+  }
 
   const int semicolon = Pos(";", t);
   if (semicolon > 1) {
@@ -40,6 +52,7 @@ void TOCTypedefStruct::Clear() {
   TOCCodeLineElementStruct::Clear();
   SourceDataType.clear();
   DestDataType.clear();
+  HasCode = false;
 }
 
 void TOCTypedefStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCTypedef(std::move(ACodeLine), *this); }

@@ -21,9 +21,11 @@ class TOCTypedefStruct : public TOCCodeLineElementStruct {
 
   std::string SourceDataType;  // the aliased type, as gathered (not translated)
   std::string DestDataType;    // the new type name
+  bool HasCode = false;  // the line's code is a typedef
 
  protected:
-  bool HasDeclaration() const override { return !SourceDataType.empty(); }
+  // A line whose types cannot be read is still echoed, so no header text is lost.
+  bool HasDeclaration() const override { return !SourceDataType.empty() || HasCode; }
   void WriteDeclaration(LineSink& ASink) override;
 };
 

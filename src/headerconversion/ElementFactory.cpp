@@ -15,6 +15,7 @@
 #include "elements/TOCProtocolStruct.h"
 #include "elements/TOCStructStruct.h"
 #include "elements/TOCTypedefStruct.h"
+#include "lineservices/TextPrimitives.h"
 
 namespace korvane {
 
@@ -65,6 +66,15 @@ StartedElement ObjectiveCProtocol(std::string ALine) {
   return {std::move(element), blockEnd};
 }
 
+// A define continued on the next lines (a backslash at the end) gets them as
+// its block.
+StartedElement Define(std::string ALine, ParsedLines AKept) {
+  const bool continued = EndsWithLineContinuation(ALine);
+  StartedElement started = FedLine<TOCDefineStruct>(std::move(ALine), AKept);
+  if (continued) started.blockEnd = BlockEnd::Continued;
+  return started;
+}
+
 }  // namespace
 
 StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine, ParsedLines AKept) {
@@ -88,7 +98,7 @@ StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine, Parse
     case cltConst:
       return FedLine<TOCConstStruct>(std::move(ALine), AKept);
     case cltDefine:
-      return FedLine<TOCDefineStruct>(std::move(ALine), AKept);
+      return Define(std::move(ALine), AKept);
     case cltClassBegin:
       return ObjectiveCClass(std::move(ALine));
     case cltProtocolBegin:
@@ -105,6 +115,7 @@ StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine, Parse
 bool MayOpenBlock(TOCCodeLineBeginType AKind) {
   switch (AKind) {
     case cltAnsiCProcedureBegin:
+    case cltDefine:
     case cltEnumBegin:
     case cltStructBegin:
     case cltClassBegin:

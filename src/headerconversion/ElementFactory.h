@@ -16,6 +16,7 @@ enum class BlockEnd {
   Struct,     // up to a line whose code holds "}"
   AtEnd,      // up to a line starting "@end"
   CFunction,  // up to a line holding ");" or "}"
+  Continued,  // up to a line that does not end in a backslash
 };
 
 // An element for one header line kind, fed its head line, and whether it

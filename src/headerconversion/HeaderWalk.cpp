@@ -1,6 +1,9 @@
 #include "headerconversion/HeaderWalk.h"
 
+#include "elements/ElementKind.h"
 #include "elements/MemberWalk.h"
+#include "elements/TOCClassPreDeclareStruct.h"
+#include "headerconversion/DeclaredClasses.h"
 #include "headerconversion/ElementFactory.h"
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
@@ -19,6 +22,8 @@ bool ClosesBlock(BlockEnd AEnd, const std::string& ALine) {
       return StartsWith(TrimView(ALine), "@end");
     case BlockEnd::CFunction:
       return Contains(ALine, ");") || Contains(ALine, "}");
+    case BlockEnd::Continued:
+      return !EndsWithLineContinuation(ALine);
     case BlockEnd::None:
       break;
   }
@@ -36,6 +41,7 @@ void WalkHeaderElements(LineList& ALines, WalkedLines AWalked,
   // Released lines go to elements that are only written out.
   BlockLines lines = release ? BlockLines(ALines, ParsedLines::Dropped) : BlockLines(ALines);
 
+  const DeclaredClasses declared = ClassesDeclaredIn(ALines);
   LineList block;
   for (int i = 0; i < ALines.Count(); ++i) {
     const int first = i;
@@ -58,6 +64,7 @@ void WalkHeaderElements(LineList& ALines, WalkedLines AWalked,
       } while (i < ALines.Count());
       started.element->TakeObjectiveCCodeLines(std::move(block), lines.Kept());
     }
+    if (auto* forward = As<TOCClassPreDeclareStruct>(*started.element)) MarkDeclaredInHeader(*forward, declared);
     releaseUpTo(first, i);
     AOnElement(std::move(started.element));
   }

@@ -115,8 +115,8 @@ void UnitBuilder::AddImport(TOCElementStruct& AElement, GeneratedLines ALines) {
 void UnitBuilder::AddMain(TOCElementStruct& AElement, GeneratedLines ALines) {
   {
     const Recording recording(typeNames_[kTypes]);
-    typesSink_.AddLines(AElement.PreDatatypeDeclareStringList);
-    WriteGeneratedLines(AElement, typesSink_, ALines);
+    typeSection_.AddLines(AElement.PreDatatypeDeclareStringList);
+    WriteGeneratedLines(AElement, typeSection_, ALines);
   }
   if (const auto* function = As<TCProcedureStruct>(AElement)) {
     const Recording recording(typeNames_[kFunctions]);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "elements/ElementBase.h"
+#include "headerconversion/TypeSectionSink.h"
 #include "lineservices/LineList.h"
 #include "lineservices/PackedLines.h"
 
@@ -71,6 +72,7 @@ class UnitBuilder {
   PackedLines protocols_;
   // Kept for the whole unit: each lends one line buffer to every element.
   PackedLinesSink typesSink_{types_, 1};
+  TypeSectionSink typeSection_{typesSink_, types_};
   PackedLinesSink protocolsSink_{protocols_};
   std::array<TypeNames, kPartCount> typeNames_;
 };

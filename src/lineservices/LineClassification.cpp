@@ -28,6 +28,14 @@ std::size_t NoteStart(std::string_view ACodeLine) {
   return npos;
 }
 
+// `extern "C" {` or `extern "C"` alone.
+bool IsLinkageGuardOpening(std::string_view ACode) {
+  constexpr std::string_view kLinkage = "extern \"C\"";
+  if (!StartsWith(ACode, kLinkage)) return false;
+  const std::string_view rest = TrimView(ACode.substr(kLinkage.size()));
+  return rest.empty() || rest == "{";
+}
+
 }  // namespace
 
 TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine) {
@@ -65,6 +73,9 @@ TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine) {
     if (StartsWith(t, "typedef struct")) return cltStructBegin;
     return cltTypedefBegin;
   }
+  // The opening of a C++ linkage guard declares nothing; its "}" on a line
+  // of its own already reads as a line of no kind.
+  if (IsLinkageGuardOpening(t)) return cltNoUse;
   if (StartsWith(t, "enum ")) return cltEnumBegin;
   if (StartsWith(t, "struct ")) return cltStructBegin;
   if (StartsWith(t, "const ") || StartsWith(t, "extern ") || Contains(t, " const ")) {

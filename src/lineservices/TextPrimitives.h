@@ -72,6 +72,22 @@ constexpr char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<
 
 // True when `s` begins with `prefix`, compared case-sensitively. Inline, like
 // Contains: both run several times per header line, mostly with literals.
+// Whether the line ends in a backslash (blanks after it aside): a
+// preprocessor line continued on the next line.
+inline bool EndsWithLineContinuation(std::string_view ALine) {
+  const std::size_t last = ALine.find_last_not_of(" \t\r");
+  return last != std::string_view::npos && ALine[last] == '\\';
+}
+
+// Letters, digits and "_", not starting with a digit.
+inline bool IsIdentifier(std::string_view AText) {
+  if (AText.empty() || (AText[0] >= '0' && AText[0] <= '9')) return false;
+  for (const char c : AText) {
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  }
+  return true;
+}
+
 inline bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
 
 inline bool Contains(std::string_view s, std::string_view sub) {

@@ -42,8 +42,17 @@ TEST_F(TypedefTest, WorkedExamples) {
       {"typedef NS_OPTIONS(NSUInteger, Flags) {",
        {"//typedef NS_OPTIONS(NSUInteger, Flags) {\r\n", "//typedef NS_OPTIONS(NSUInteger, Flags) {"},
        {}},
-      {"typedef void (*Handler)(int code);", {}, {}},
-      {"typedef Level;", {}, {}},
+      // A function pointer is an untyped pointer in Pascal.
+      {"typedef void (*Handler)(int code);",
+       {"//typedef void (*Handler)(int code);\r\n", "//typedef void (*Handler)(int code);", "Handler=Pointer;"},
+       {}},
+      // Lines whose types cannot be read are still echoed.
+      {"typedef void (*const Table[2])(int);",
+       {"//typedef void (*const Table[2])(int);\r\n", "//typedef void (*const Table[2])(int);"},
+       {}},
+      {"typedef\tuint32_t\tTag;", {"//typedef\tuint32_t\tTag;\r\n", "//typedef\tuint32_t\tTag;"}, {}},
+      {"typedef Level;", {"//typedef Level;\r\n", "//typedef Level;"}, {}},
+      {"// typedef in a comment only", {}, {}},
   };
   for (const auto& c : cases) {
     TOCTypedefStruct t;

@@ -367,6 +367,7 @@ type
 \t
 \t//@interface AtlasMapView : UIView
 \t//@interface AtlasMapView : UIView
+type
 \tAtlasMapView=interface(UIView)//
 \t['{GUID}']
 \t\t//- (void)addPin:(AtlasPin *)pin;

@@ -18,6 +18,9 @@ TEST(LineClassification, KindOfEachLine) {
       {"/* text */", cltNote},
       {"/*", cltNoteBegin},
       {"/**", cltNoteBegin},
+      // A C++ linkage guard declares nothing.
+      {"extern \"C\" {", cltNoUse},
+      {"  extern \"C\"  // linkage", cltNoUse},
       {"#import <UIKit/UIKit.h>", cltImport},
       {"#include <stdio.h>", cltNoUse},
       {"#if", cltNoUse},
