@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 300
 FUZZ_CXX ?= clang++-14
 
-.PHONY: all deps configure build test demo gui clean test-sanitize fuzz fuzz-ci bench
+.PHONY: all deps configure build test demo gui clean test-sanitize fuzz fuzz-ci bench check-units
 
 all: build
 
@@ -21,7 +21,14 @@ build: configure
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
-	@grep -h "^GNUstep headers:" $(BUILD_DIR)/Testing/Temporary/LastTest.log || true
+	@grep -hE "^GNUstep (headers:|units compiling:|error kind)" $(BUILD_DIR)/Testing/Temporary/LastTest.log || true
+
+# Tells for each of HEADERS whether its unit compiles with Free Pascal, with
+# its first errors.
+check-units: configure
+	@test -n "$(HEADERS)" || { echo 'usage: make check-units HEADERS="a.h b.h"'; exit 2; }
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target korvane-check-units
+	@$(BUILD_DIR)/tests/pascal/checker/korvane-check-units $(HEADERS)
 
 demo: build
 	@scripts/demo $(BUILD_DIR)
@@ -31,9 +38,12 @@ gui: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target korvane
 	@$(BUILD_DIR)/src/ui/korvane
 
-# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer. The
+# GNUstep units were compiled by `make test` already: the sanitizers watch the
+# checker on the fixtures alone.
 test-sanitize: deps
-	@cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON >/dev/null
+	@cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON \
+		-DKORVANE_GNUSTEP_COMPILE_CHECK=OFF >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	@cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
