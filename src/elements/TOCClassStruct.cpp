@@ -2,6 +2,7 @@
 
 #include "elements/ElementKind.h"
 #include "elements/MemberWalk.h"
+#include "elements/OverloadMarks.h"
 #include "elements/TOCProcedureStruct.h"
 #include "elements/TOCPropertyStruct.h"
 #include "elements/TOCVariableStruct.h"
@@ -80,6 +81,9 @@ void TOCClassStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines) {
   const std::string& parent = head.InterfaceParentName();
   const std::string& protocols = head.ClassParentProtocols;
   IndentedSink members(ASink);
+  // The instance methods and the class methods go into two interfaces.
+  MarkOverloads(OCCodeLineElementStructList, DeclaredMethods::Instance);
+  MarkOverloads(OCCodeLineElementStructList, DeclaredMethods::Class);
 
   head.CommentObjectiveCCodeLinesToODCodeLines(ASink);
   ASink.Add(name, "=interface(", parent, ")//", protocols, head.Note);

@@ -140,6 +140,30 @@ TEST_F(InterfaceTest, CategoryDerivesFromItsClass) {
   EXPECT_EQ(element.GetImple(), "");
 }
 
+// Methods whose Pascal names collide within one interface, ignoring case,
+// are all declared "overload"; the class methods form an interface of their own.
+TEST_F(InterfaceTest, CollidingNamesAreOverloaded) {
+  TOCClassStruct element;
+  LineList block = LineList::InputLines(
+      {"@interface Foo : NSObject", "- (void)close;", "- (void)Close:(id)sender;", "- (void)open;",
+       "- (void)type;", "- (void)type:(id)kind;", "@property (nonatomic) int count; // n",
+       "- (void)setCount:(NSNumber *)count;", "+ (void)close;", "+ (void)reset;", "+ (void)reset:(id)a;", "@end"});
+  element.ParseObjectiveCCodeLines(block);
+  Lines declarations;
+  for (const std::string& line : element.GenerateODCodeLines().Lines()) {
+    if (line.starts_with("\tprocedure") || line.starts_with("\tfunction") || line.starts_with("\t[")) {
+      declarations.push_back(line);
+    }
+  }
+  EXPECT_EQ(declarations, (Lines{"\tprocedure close;cdecl;overload;", "\tprocedure Close(sender:id);cdecl;overload;",
+                                 "\tprocedure open;cdecl;", "\t[MethodName('type:')]", "\tprocedure _type;cdecl;overload;",
+                                 "\t[MethodName('type:')]", "\tprocedure _type(kind:id);cdecl;overload;", "\tfunction count:Integer;cdecl;// n",
+                                 "\tprocedure setCount(count:Integer);cdecl;overload;// n",
+                                 "\tprocedure setCount(count:NSNumber);cdecl;overload;",
+                                 "\tprocedure close;cdecl;", "\tprocedure reset;cdecl;overload;",
+                                 "\tprocedure reset(a:id);cdecl;overload;"}));
+}
+
 TEST_F(InterfaceTest, InstanceVariablesBecomeCommentLines) {
   TOCClassStruct element;
   LineList block = LineList::InputLines({"@interface Foo : NSObject {", "    NSString *_name;", "    // counted",
