@@ -1,5 +1,7 @@
 #include "elements/TOCClassNameStruct.h"
 
+#include <algorithm>
+
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
 
@@ -19,6 +21,16 @@ std::string HeadPart(std::string_view T, const char* AStop, TOCClassNameStruct& 
     if (p > 0) return Trim(CopyView(T, 1, p - 1));
   }
   return Trim(T);
+}
+
+// Letters, digits and "_", not starting with a digit; bytes of non-ASCII
+// characters count as letters.
+bool IsIdentifier(std::string_view T) {
+  if (T.empty() || (T[0] >= '0' && T[0] <= '9')) return false;
+  return std::all_of(T.begin(), T.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || (AsciiLower(c) >= 'a' && AsciiLower(c) <= 'z');
+  });
 }
 
 }  // namespace
@@ -43,7 +55,10 @@ void ExtractOCClassName(std::string ACodeLine, TOCClassNameStruct& AOCClassNameS
   } else if (const int paren = Pos("(", t); paren > 0) {
     e._ClassName = Trim(CopyView(t, 1, paren - 1));
     t = TrimView(CopyView(t, paren + 1));
+    const bool closed = Pos(")", t) > 0;
     e.ClassParentProtocols = HeadPart(t, ")", e);
+    e.ClassIsCategory = closed && IsIdentifier(e._ClassName) &&
+                        (e.ClassParentProtocols.empty() || IsIdentifier(e.ClassParentProtocols));
   }
 }
 
@@ -54,9 +69,19 @@ void TOCClassNameStruct::Clear() {
   ClassParentProtocols.clear();
   ClassHasPrivateMember = false;
   ClassHasEnd = false;
+  ClassIsCategory = false;
 }
 
 void TOCClassNameStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCClassName(std::move(ACodeLine), *this); }
+
+std::string TOCClassNameStruct::InterfaceName() const {
+  if (!ClassIsCategory) return _ClassName;
+  return Concat(_ClassName, ClassParentProtocols.empty() ? "Extension" : ClassParentProtocols);
+}
+
+const std::string& TOCClassNameStruct::InterfaceParentName() const {
+  return ClassIsCategory ? _ClassName : ClassParentClassName;
+}
 
 LineList& TOCClassNameStruct::GenerateODCodeLines() {
   if (!ODCodeLine.empty() || _ClassName.empty()) return ODCodeLines;

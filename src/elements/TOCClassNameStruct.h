@@ -17,11 +17,22 @@ class TOCClassNameStruct : public TOCCodeLineElementStruct {
   // The echo of every head line given; built once, nothing without a name.
   LineList& GenerateODCodeLines() override;
 
+  // The Pascal interface of the block: the class name, or for a category the
+  // class name followed by the category name ("Extension" for a class
+  // extension), so that it does not declare the class a second time.
+  std::string InterfaceName() const;
+  // What that interface derives from: the superclass, or for a category the
+  // class it adds to.
+  const std::string& InterfaceParentName() const;
+
   std::string _ClassName;
   std::string ClassParentClassName;  // empty for a category
   std::string ClassParentProtocols;  // "<A, B>" as written, or the category name
   bool ClassHasPrivateMember = false;  // "{": instance variables follow
   bool ClassHasEnd = false;            // ";": complete on its line
+  // "Name (Category)" or "Name ()", both names plain identifiers: a macro
+  // such as "GS_GENERIC_CLASS(NSArray, T)" is no category.
+  bool ClassIsCategory = false;
 };
 
 void ExtractOCClassName(std::string ACodeLine, TOCClassNameStruct& AOCClassNameStruct);

@@ -2,6 +2,7 @@
 
 #include "elements/ElementKind.h"
 #include "elements/MemberWalk.h"
+#include "elements/OverloadMarks.h"
 #include "elements/TOCProcedureStruct.h"
 #include "elements/TOCPropertyStruct.h"
 #include "elements/TOCVariableStruct.h"
@@ -76,10 +77,13 @@ void TOCClassStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines) {
     ASink.Add("//", head.OCCodeLine);
     return;
   }
-  const std::string& name = head._ClassName;
-  const std::string& parent = head.ClassParentClassName;
+  const std::string name = head.InterfaceName();
+  const std::string& parent = head.InterfaceParentName();
   const std::string& protocols = head.ClassParentProtocols;
   IndentedSink members(ASink);
+  // The instance methods and the class methods go into two interfaces.
+  MarkOverloads(OCCodeLineElementStructList, DeclaredMethods::Instance);
+  MarkOverloads(OCCodeLineElementStructList, DeclaredMethods::Class);
 
   head.CommentObjectiveCCodeLinesToODCodeLines(ASink);
   ASink.Add(name, "=interface(", parent, ")//", protocols, head.Note);
@@ -107,15 +111,19 @@ void TOCClassStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines) {
     if (method && method->ProcedureType == "+") WriteGeneratedLines(*method, members, AMemberLines);
   }
   ASink.Add("end;");
-  ASink.Add("");
-
-  ASink.Add("T", name, "=class(TOCGenericImport<", name, "Class,", name, ">)");
-  ASink.Add("end;");
+  // A category's methods are reached through the import class of its class.
+  if (DeclaresClass()) {
+    ASink.Add("");
+    ASink.Add("T", name, "=class(TOCGenericImport<", name, "Class,", name, ">)");
+    ASink.Add("end;");
+  }
   for (int i = 0; i < 4; ++i) ASink.Add("");
 }
 
+bool TOCClassStruct::DeclaresClass() const { return !OCClassNameStruct.ClassIsCategory; }
+
 std::string TOCClassStruct::GetImple() const {
-  if (OCClassNameStruct.ClassHasEnd) return {};
+  if (OCClassNameStruct.ClassHasEnd || !DeclaresClass()) return {};
   const std::string& name = OCClassNameStruct._ClassName;
   return Concat("function ", name, "_FakeLoader : ", name, "; cdecl; external ", ConversionState().StaticLibraryName,
                 " name 'OBJC_CLASS_$_", name, "';");

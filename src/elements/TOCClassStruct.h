@@ -1,5 +1,6 @@
 // A whole "@interface" block: an interface of instance methods, one of class
-// methods and the TOCGenericImport class, plus the class loader stub.
+// methods and the TOCGenericImport class, plus the class loader stub; for a
+// category only the two interfaces, derived from those of its class.
 #pragma once
 
 #include <string>
@@ -29,8 +30,11 @@ class TOCClassStruct final : public TOCElementStruct {
   // The methods of this interface return the class for "instancetype".
   std::string InstancetypeName(const std::string& AType) const override;
 
+  // False for a category or class extension: it adds to a class declared
+  // elsewhere, so it has no import class and no loader line.
+  bool DeclaresClass() const;
   // The loader line bound to the class symbol; empty for a declaration that
-  // is complete on its head line.
+  // is complete on its head line, and for a category.
   std::string GetImple() const;
 
   TOCClassNameStruct OCClassNameStruct;

@@ -201,6 +201,7 @@ void TOCProcedureStruct::Clear() {
   OtherProcedureNames.Clear();
   OtherParamNames.Clear();
   OtherParamDataTypes.Clear();
+  Overloaded = false;
 }
 
 void TOCProcedureStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCProcedure(std::move(ACodeLine), *this); }
@@ -248,6 +249,22 @@ std::string TOCProcedureStruct::GetProcedureName() const {
   std::string name;
   name.reserve(ProcedureNameSize());
   AppendProcedureName(name);
+  return name;
+}
+
+bool TOCProcedureStruct::AppendPascalName(std::string& AText) const {
+  const std::size_t nameAt = AText.size();
+  AppendProcedureName(AText);
+  // Looked up where it stands, without a copy of the name.
+  const bool isKeyword = ConversionState().DelphiKeywords.IndexOf(std::string_view(AText).substr(nameAt)) >= 0;
+  if (isKeyword) AText.insert(nameAt, "_");
+  return isKeyword;
+}
+
+std::string TOCProcedureStruct::PascalName() const {
+  std::string name;
+  name.reserve(ProcedureNameSize() + 1);
+  AppendPascalName(name);
   return name;
 }
 
@@ -392,24 +409,17 @@ void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) {
     selector += "')]";
     ASink.Add(std::move(selector));
   }
-  // The declaration is built in one string, its name first, so that the name
-  // is looked up among the keywords where it stands.
+  // The declaration is built in one string, its name first.
   std::string line = ASink.LineBuffer();
   line.reserve(ProcedureNameSize() + DeclareParamsRoom() + 48);
   line += GetMethodType();
-  const std::size_t nameAt = line.size();
-  AppendProcedureName(line);
-  const bool nameIsKeyword = ConversionState().DelphiKeywords.IndexOf(std::string_view(line).substr(nameAt)) >= 0;
-  if (nameIsKeyword) {
-    line.insert(nameAt, "_");
-    // A one-part name needs the selector mark a longer one already has.
-    if (OtherProcedureNames.Empty()) ASink.Add("[MethodName('", ProcedureName, ":')]");
-  }
+  // A renamed one-part name needs the selector mark a longer one already has.
+  if (AppendPascalName(line) && OtherProcedureNames.Empty()) ASink.Add("[MethodName('", ProcedureName, ":')]");
   // The result type is translated before the parameters (see WriteImpleLines).
   const std::string resultType = TranslatedResultType();
   if (!FirstParamDataType.empty()) AppendDeclareParams(line);
   AppendMethodDataType(line, resultType);
-  line += "cdecl;";
+  line += Overloaded ? "cdecl;overload;" : "cdecl;";
   ASink.Add(std::move(line));
 }
 

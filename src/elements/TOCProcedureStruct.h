@@ -31,6 +31,9 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
 
   // All selector parts joined without separator.
   std::string GetProcedureName() const;
+  // The name the Pascal declaration has: GetProcedureName, with "_" in front
+  // when that is a reserved word.
+  std::string PascalName() const;
   // "On<name>:TOn<name>;"
   std::string GetDeclareEventMember() const;
   void AppendDeclareEventMember(std::string& ALine) const;
@@ -61,6 +64,9 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   LineList OtherParamNames;
   LineList OtherParamDataTypes;
   bool ProcedureHasEnd = false;
+  // Another method of the same Pascal interface has the same name: the
+  // declaration says "overload".
+  bool Overloaded = false;
 
  protected:
   // Generation reads the echo of its lines.
@@ -74,6 +80,8 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   // The pieces of the lines above, appended to a line being built.
   std::size_t ProcedureNameSize() const;
   void AppendProcedureName(std::string& AText) const;
+  // Appends PascalName; true when it had to be prefixed.
+  bool AppendPascalName(std::string& AText) const;
   // The Pascal result type; empty for void.
   std::string TranslatedResultType() const;
   void AppendMethodDataType(std::string& AText, std::string_view ATranslatedResultType) const;

@@ -87,6 +87,8 @@ void TOCPropertyStruct::Clear() {
   GetterFunctionName.clear();
   SetterFunctionName.clear();
   PropertyIsReadOnly = false;
+  GetterOverloaded = false;
+  SetterOverloaded = false;
   Imple.Clear();
 }
 
@@ -165,19 +167,32 @@ void TOCPropertyStruct::WriteImpleLines(LineSink& ASink) const {
   ASink.Add("end;");
 }
 
+const std::string& TOCPropertyStruct::GetterName() const {
+  return GetterFunctionName.empty() ? PropertyName : GetterFunctionName;
+}
+
+std::string TOCPropertyStruct::GetterPascalName() const {
+  const std::string& getter = GetterName();
+  return IsDelphiKeyword(getter) ? "_" + getter : getter;
+}
+
+std::string TOCPropertyStruct::SetterPascalName() const {
+  return SetterFunctionName.empty() ? "set" + UpperFirst(PropertyName) : SetterFunctionName;
+}
+
 void TOCPropertyStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
   const std::string type = PascalType();
 
-  const std::string& getter = GetterFunctionName.empty() ? PropertyName : GetterFunctionName;
-  // One lookup serves both the selector mark and the renamed method.
-  const bool getterIsKeyword = IsDelphiKeyword(getter);
-  if (getterIsKeyword) ASink.Add("[MethodName('", getter, ":')]");
-  ASink.Add("function ", getterIsKeyword ? "_" : "", getter, ":", type, ";cdecl;", Note);
+  const std::string& getter = GetterName();
+  const std::string pascalGetter = GetterPascalName();
+  // A renamed getter keeps its selector through the mark.
+  if (pascalGetter.size() != getter.size()) ASink.Add("[MethodName('", getter, ":')]");
+  ASink.Add("function ", pascalGetter, ":", type, ";cdecl;", GetterOverloaded ? "overload;" : "", Note);
 
-  const std::string setter = SetterFunctionName.empty() ? "set" + UpperFirst(PropertyName) : SetterFunctionName;
+  const std::string setter = SetterPascalName();
   if (IsDelphiKeyword(setter)) ASink.Add("[MethodName('", setter, ":')]");
-  ASink.Add("procedure ", setter, "(", ParamName(), ":", type, ");cdecl;", Note);
+  ASink.Add("procedure ", setter, "(", ParamName(), ":", type, ");cdecl;", SetterOverloaded ? "overload;" : "", Note);
 }
 
 }  // namespace korvane

@@ -32,6 +32,10 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
   std::string GetMethodType_Get() const;
   std::string GetMethodDataType_Get() const;
   std::string GetParamListStr_Get() const;
+  // The names of the getter and setter declarations (honouring getter= and
+  // setter=); a getter named by a reserved word gets "_" in front.
+  std::string GetterPascalName() const;
+  std::string SetterPascalName() const;
   // The setter and getter bodies of T<OwnerName> that call the events; built once.
   LineList& GetImple();
   // Writes what GetImple would return, without keeping it.
@@ -45,6 +49,10 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
   std::string PropertyDesciption;  // the attribute list, e.g. "nonatomic, copy"
   std::string GetterFunctionName;
   std::string SetterFunctionName;  // without its final ":"
+  // A method of the same Pascal interface has the getter's or the setter's
+  // name: that declaration says "overload".
+  bool GetterOverloaded = false;
+  bool SetterOverloaded = false;
 
  protected:
   // Generation reads the echo of its line.
@@ -59,6 +67,8 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
   std::string PascalType() const;
   // The property's name, repaired when it is a reserved word.
   std::string ParamName() const;
+  // The getter's selector.
+  const std::string& GetterName() const;
 };
 
 void ExtractOCProperty(std::string ACodeLine, TOCPropertyStruct& AOCPropertyStruct);

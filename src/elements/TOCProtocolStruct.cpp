@@ -5,6 +5,7 @@
 
 #include "elements/ElementKind.h"
 #include "elements/MemberWalk.h"
+#include "elements/OverloadMarks.h"
 #include "elements/TOCProcedureStruct.h"
 #include "elements/TOCPropertyStruct.h"
 #include "lineservices/BracketNameHelpers.h"
@@ -115,6 +116,8 @@ void TOCProtocolStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines)
   IndentedSink members(ASink);
   const bool keep = AMemberLines == GeneratedLines::Kept;
   RecordedMemberLines recorded(keep ? 0 : OCCodeLineElementStructList.size());
+  // One interface declares them all; the implementing class repeats them.
+  MarkOverloads(OCCodeLineElementStructList, DeclaredMethods::All);
 
   head.CommentObjectiveCCodeLinesToODCodeLines(ASink);
   ASink.Add(name, "=interface(IObjectiveC)", head.Note);

@@ -122,8 +122,10 @@ void UnitBuilder::AddMain(TOCElementStruct& AElement, GeneratedLines ALines) {
     const Recording recording(typeNames_[kFunctions]);
     functions_.Add(function->GetImple());
   } else if (const auto* objectiveCClass = As<TOCClassStruct>(AElement)) {
-    const Recording recording(typeNames_[kClasses]);
-    classes_.Add(objectiveCClass->GetImple());
+    if (objectiveCClass->DeclaresClass()) {
+      const Recording recording(typeNames_[kClasses]);
+      classes_.Add(objectiveCClass->GetImple());
+    }
   } else if (const auto* constant = As<TOCConstStruct>(AElement)) {
     if (constant->ConstType == "extern") {
       const Recording recording(typeNames_[kConstants]);

@@ -26,17 +26,26 @@ TEST_F(InterfaceTest, ReadsHeadLine) {
     std::string protocols;
     bool privateMember;
     bool hasEnd;
+    std::string interfaceName;  // and its parent after "/"
   };
   const Case cases[] = {
-      {"@interface Foo : NSObject <Bar, Baz>", "Foo", "NSObject", "<Bar, Baz>", false, false},
-      {"@interface Foo : NSObject<NSCopying> {", "Foo", "NSObject", "<NSCopying>", true, false},
-      {"@interface Foo : NSObject // note", "Foo", "NSObject", "", false, false},
-      {"@interface Foo (Extras)", "Foo", "", "Extras", false, false},
-      {"@interface Foo ()", "Foo", "", "", false, false},
-      {"@interface Foo () {", "Foo", "", "", true, false},
-      {"@interface Foo : NSObject;", "Foo", "NSObject", "", false, true},
-      {"@interface View : UIView API_AVAILABLE(ios(10.0))", "View", "UIView API_AVAILABLE", "", false, false},
-      {"@interface Foo", "", "", "", false, false},
+      {"@interface Foo : NSObject <Bar, Baz>", "Foo", "NSObject", "<Bar, Baz>", false, false, "Foo/NSObject"},
+      {"@interface Foo : NSObject<NSCopying> {", "Foo", "NSObject", "<NSCopying>", true, false, "Foo/NSObject"},
+      {"@interface Foo : NSObject // note", "Foo", "NSObject", "", false, false, "Foo/NSObject"},
+      {"@interface Foo (Extras)", "Foo", "", "Extras", false, false, "FooExtras/Foo"},
+      {"@interface\tFoo(Extras) <NSCopying, Bar>", "Foo", "", "Extras", false, false, "FooExtras/Foo"},
+      {"@interface Foo (Zus\xC3\xA4tze)", "Foo", "", "Zus\xC3\xA4tze", false, false, "FooZus\xC3\xA4tze/Foo"},
+      {"@interface Foo ()", "Foo", "", "", false, false, "FooExtension/Foo"},
+      {"@interface Foo () {", "Foo", "", "", true, false, "FooExtension/Foo"},
+      {"@interface Foo : NSObject;", "Foo", "NSObject", "", false, true, "Foo/NSObject"},
+      {"@interface View : UIView API_AVAILABLE(ios(10.0))", "View", "UIView API_AVAILABLE", "", false, false,
+       "View/UIView API_AVAILABLE"},
+      {"@interface Foo", "", "", "", false, false, "/"},
+      // Macros, not categories: read as before.
+      {"@interface GS_GENERIC_CLASS(NSCountedSet, ElementT) (GNU_Uniquing)", "GS_GENERIC_CLASS", "",
+       "NSCountedSet, ElementT", false, false, "GS_GENERIC_CLASS/"},
+      {"@interface GS_GENERIC_CLASS(NSDictionary,", "GS_GENERIC_CLASS", "", "NSDictionary,", false, false,
+       "GS_GENERIC_CLASS/"},
   };
   for (const auto& c : cases) {
     TOCClassNameStruct head;
@@ -46,6 +55,7 @@ TEST_F(InterfaceTest, ReadsHeadLine) {
     EXPECT_EQ(head.ClassParentProtocols, c.protocols) << c.line;
     EXPECT_EQ(head.ClassHasPrivateMember, c.privateMember) << c.line;
     EXPECT_EQ(head.ClassHasEnd, c.hasEnd) << c.line;
+    EXPECT_EQ(head.InterfaceName() + "/" + head.InterfaceParentName(), c.interfaceName) << c.line;
   }
 }
 
@@ -89,7 +99,7 @@ TEST_F(InterfaceTest, HeadNoteCategoryAndForwardDeclaration) {
   };
   const Case cases[] = {
       {"@interface Foo : NSObject // note", "Foo=interface(NSObject)//// note", "FooClass=interface(NSObjectClass)//"},
-      {"@interface Foo (Extras)", "Foo=interface()//Extras", "FooClass=interface(Class)//Extras"},
+      {"@interface Foo (Extras)", "FooExtras=interface(Foo)//Extras", "FooExtrasClass=interface(FooClass)//Extras"},
   };
   for (const auto& c : cases) {
     TOCClassStruct element;
@@ -111,6 +121,47 @@ TEST_F(InterfaceTest, HeadNoteCategoryAndForwardDeclaration) {
   nameless.ParseObjectiveCCodeLines(bad);
   EXPECT_TRUE(nameless.GenerateODCodeLines().Empty());
   EXPECT_EQ(nameless.GetImple(), "function _FakeLoader : ; cdecl; external {$I OrvikMapDylibName.inc} name 'OBJC_CLASS_$_';");
+}
+
+// A category adds to a class declared elsewhere: its interfaces derive from
+// the class's, and it declares neither the class nor its loader again.
+TEST_F(InterfaceTest, CategoryDerivesFromItsClass) {
+  TOCClassStruct element;
+  LineList block = LineList::InputLines({"@interface Foo () <NSCopying>", "- (instancetype)initWithBar:(id)bar;",
+                                         "+ (instancetype)fooWithBar:(id)bar;", "@end"});
+  element.ParseObjectiveCCodeLines(block);
+  EXPECT_EQ(MaskGuids(element.GenerateODCodeLines()),
+            (Lines{"//@interface Foo () <NSCopying>", "FooExtension=interface(Foo)//", "['{GUID}']",
+                   "\t//- (instancetype)initWithBar:(id)bar;", "\tfunction initWithBar(bar:id):Foo;cdecl;", "\t",
+                   "end;", "", "FooExtensionClass=interface(FooClass)//", "['{GUID}']",
+                   "\t//+ (instancetype)fooWithBar:(id)bar;", "\tfunction fooWithBar(bar:id):Foo;cdecl;", "\t",
+                   "end;", "", "", "", ""}));
+  EXPECT_FALSE(element.DeclaresClass());
+  EXPECT_EQ(element.GetImple(), "");
+}
+
+// Methods whose Pascal names collide within one interface, ignoring case,
+// are all declared "overload"; the class methods form an interface of their own.
+TEST_F(InterfaceTest, CollidingNamesAreOverloaded) {
+  TOCClassStruct element;
+  LineList block = LineList::InputLines(
+      {"@interface Foo : NSObject", "- (void)close;", "- (void)Close:(id)sender;", "- (void)open;",
+       "- (void)type;", "- (void)type:(id)kind;", "@property (nonatomic) int count; // n",
+       "- (void)setCount:(NSNumber *)count;", "+ (void)close;", "+ (void)reset;", "+ (void)reset:(id)a;", "@end"});
+  element.ParseObjectiveCCodeLines(block);
+  Lines declarations;
+  for (const std::string& line : element.GenerateODCodeLines().Lines()) {
+    if (line.starts_with("\tprocedure") || line.starts_with("\tfunction") || line.starts_with("\t[")) {
+      declarations.push_back(line);
+    }
+  }
+  EXPECT_EQ(declarations, (Lines{"\tprocedure close;cdecl;overload;", "\tprocedure Close(sender:id);cdecl;overload;",
+                                 "\tprocedure open;cdecl;", "\t[MethodName('type:')]", "\tprocedure _type;cdecl;overload;",
+                                 "\t[MethodName('type:')]", "\tprocedure _type(kind:id);cdecl;overload;", "\tfunction count:Integer;cdecl;// n",
+                                 "\tprocedure setCount(count:Integer);cdecl;overload;// n",
+                                 "\tprocedure setCount(count:NSNumber);cdecl;overload;",
+                                 "\tprocedure close;cdecl;", "\tprocedure reset;cdecl;overload;",
+                                 "\tprocedure reset(a:id);cdecl;overload;"}));
 }
 
 TEST_F(InterfaceTest, InstanceVariablesBecomeCommentLines) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GuidMask.h"
 #include "elements/TOCProcedureStruct.h"
 #include "elements/TOCProtocolStruct.h"
@@ -74,6 +76,20 @@ TEST_F(ProtocolTest, GeneratesInterfaceEventsAndImplementingClass) {
   ASSERT_EQ(guids.size(), 1u);
   EXPECT_EQ(Guids(element.GenerateODCodeLines()), guids);
   EXPECT_EQ(element.GenerateODCodeLines().Count(), static_cast<int>(expected.size()));
+}
+
+// The protocol's one interface holds instance and class methods alike, and
+// its implementing class repeats their declarations.
+TEST_F(ProtocolTest, CollidingNamesAreOverloadedInInterfaceAndClass) {
+  TOCProtocolStruct element;
+  LineList block = LineList::InputLines(
+      {"@protocol Closer", "- (void)close;", "+ (void)Close:(id)sender;", "- (void)open;", "@end"});
+  element.ParseObjectiveCCodeLines(block);
+  const Lines lines = element.GenerateODCodeLines().Lines();
+  for (const std::string line :
+       {"\tprocedure close;cdecl;overload;", "\tprocedure Close(sender:id);cdecl;overload;", "\tprocedure open;cdecl;"}) {
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 2) << line;
+  }
 }
 
 TEST_F(ProtocolTest, ImpleHoldsConstructorDestructorAndForwardingBodies) {

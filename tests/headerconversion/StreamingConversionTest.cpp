@@ -92,6 +92,13 @@ TEST(StreamingConversion, MakesTheModelsUnitAndState) {
   }
 }
 
+TEST(StreamingConversion, CategoriesAndOverloadedNames) {
+  ExpectSame(LineList::InputLines({"#import <Foundation/Foundation.h>", "@interface Demo (Extras) <NSCopying>",
+                                   "@property (nonatomic) int count;", "- (void)setCount:(NSNumber *)count;",
+                                   "- (void)close;", "- (void)close:(id)sender;", "@end", "@protocol DemoCloser",
+                                   "- (void)close;", "- (void)Close:(id)sender;", "@end"}));
+}
+
 TEST(StreamingConversion, ReadsAnyListPastItsEndAsInput) {
   // A struct left open at the end reads one empty line past the last.
   ExpectSame(LineList{"#import <UIKit/UIKit.h>", "struct DemoPoint {", "  int x;"});

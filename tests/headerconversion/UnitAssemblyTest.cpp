@@ -218,6 +218,32 @@ TEST_F(UnitAssemblyTest, PointerTypesAndPreDeclarationsStandAheadOfTheirUsers) {
       << unit;
 }
 
+// Only the class itself has an import class and a loader; its category and
+// extension add interfaces derived from its own.
+TEST_F(UnitAssemblyTest, CategoriesHaveNoImportClassOrLoader) {
+  const std::string unit = Convert(
+      "#import <Foundation/Foundation.h>\n"
+      "@interface Foo : NSObject\n"
+      "- (void)a;\n"
+      "@end\n"
+      "@interface Foo (Extras)\n"
+      "- (void)b;\n"
+      "@end\n"
+      "@interface Foo ()\n"
+      "- (void)c;\n"
+      "@end\n",
+      "Foo");
+  for (const char* line : {"\n\tTFoo=class(TOCGenericImport<FooClass,Foo>)\n", "\n\tFooExtras=interface(Foo)//Extras\n", "\n\tFooExtrasClass=interface(FooClass)//Extras\n",
+                           "\n\tFooExtension=interface(Foo)//\n", "\n\tFooExtensionClass=interface(FooClass)//\n"}) {
+    EXPECT_NE(unit.find(line), std::string::npos) << line << unit;
+  }
+  EXPECT_EQ(unit.find("TOCGenericImport"), unit.rfind("TOCGenericImport")) << unit;
+  EXPECT_NE(unit.find("\n{$O-}\nfunction Foo_FakeLoader : Foo; cdecl; external " + std::string(kLib) +
+                      " name 'OBJC_CLASS_$_Foo';\n{$O+}\n"),
+            std::string::npos)
+      << unit;
+}
+
 TEST_F(UnitAssemblyTest, BuiltOncePerParseButSettingsStoredEachCall) {
   TOCHeaderFile header;
   header.ParseObjectiveCCodeLines(LineList::InputLines({"#import \"MapTypes.h\""}));

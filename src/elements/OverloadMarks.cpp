@@ -1,0 +1,59 @@
+#include "elements/OverloadMarks.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "elements/ElementKind.h"
+#include "elements/TOCProcedureStruct.h"
+#include "elements/TOCPropertyStruct.h"
+#include "lineservices/TextPrimitives.h"
+
+namespace korvane {
+
+namespace {
+
+bool Declares(DeclaredMethods AWhich, const std::string& AProcedureType) {
+  switch (AWhich) {
+    case DeclaredMethods::Instance:
+      return AProcedureType == "-";
+    case DeclaredMethods::Class:
+      return AProcedureType == "+";
+    case DeclaredMethods::All:
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void MarkOverloads(const ElementList& AMembers, DeclaredMethods AWhich) {
+  struct Declared {
+    std::string key;  // the Pascal name in lower case
+    bool* overloaded;
+  };
+  std::vector<Declared> declared;
+  const auto declare = [&declared](const std::string& AName, bool& AOverloaded) {
+    declared.push_back({LowerCase(AName), &AOverloaded});
+  };
+  // A member without a name declares nothing.
+  for (const auto& member : AMembers) {
+    if (auto* method = As<TOCProcedureStruct>(*member)) {
+      if (!method->ProcedureName.empty() && Declares(AWhich, method->ProcedureType)) {
+        declare(method->PascalName(), method->Overloaded);
+      }
+    } else if (auto* property = As<TOCPropertyStruct>(*member)) {
+      if (!property->PropertyName.empty() && AWhich != DeclaredMethods::Class) {
+        declare(property->GetterPascalName(), property->GetterOverloaded);
+        declare(property->SetterPascalName(), property->SetterOverloaded);
+      }
+    }
+  }
+  std::unordered_map<std::string_view, int> counts;
+  counts.reserve(declared.size());
+  for (const Declared& name : declared) ++counts[name.key];
+  for (const Declared& name : declared) *name.overloaded = counts[name.key] > 1;
+}
+
+}  // namespace korvane
