@@ -23,16 +23,6 @@ std::string HeadPart(std::string_view T, const char* AStop, TOCClassNameStruct& 
   return Trim(T);
 }
 
-// Letters, digits and "_", not starting with a digit; bytes of non-ASCII
-// characters count as letters.
-bool IsIdentifier(std::string_view T) {
-  if (T.empty() || (T[0] >= '0' && T[0] <= '9')) return false;
-  return std::all_of(T.begin(), T.end(), [](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || (AsciiLower(c) >= 'a' && AsciiLower(c) <= 'z');
-  });
-}
-
 }  // namespace
 
 void ExtractOCClassName(std::string ACodeLine, TOCClassNameStruct& AOCClassNameStruct) {

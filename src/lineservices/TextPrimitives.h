@@ -79,11 +79,15 @@ inline bool EndsWithLineContinuation(std::string_view ALine) {
   return last != std::string_view::npos && ALine[last] == '\\';
 }
 
-// Letters, digits and "_", not starting with a digit.
+// Letters, digits and "_", not starting with a digit; bytes of non-ASCII
+// characters count as letters.
 inline bool IsIdentifier(std::string_view AText) {
   if (AText.empty() || (AText[0] >= '0' && AText[0] <= '9')) return false;
   for (const char c : AText) {
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    const auto b = static_cast<unsigned char>(c);
+    if (!(b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'))) {
+      return false;
+    }
   }
   return true;
 }
