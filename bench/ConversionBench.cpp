@@ -86,7 +86,8 @@ void CopyLines(const fs::path& header) {
 void ConvertToUnit(const fs::path& header) {
   LineList lines = ReadUtf8HeaderFile(header);
   WriteTextFile(OutputFor(header),
-                ConvertHeaderToUnit(std::move(lines), header.stem().string(), "{$I BenchLib.inc}", "iOSApi.", ""));
+                ConvertHeaderToUnit(std::move(lines), header.stem().string(), "{$I BenchLib.inc}", "iOSApi.", "")
+                    .Lines);
 }
 
 // The peak of heap in use during one file's pass, over the file's size; the

@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes through every conversion mode (those of the window's
 // buttons, which korvane-cli offers as its modes): the first byte picks the
-// mode, the rest is the header text. A conversion may stop with the
-// list-index error and nothing else; every other exception, crash, sanitizer
-// report or hang is a finding. In unit mode the unit made element by element
-// must also be the unit the parsed model makes.
+// mode, the rest is the header text. A conversion never stops on its input: a
+// declaration it cannot read is echoed and listed instead, so any exception,
+// crash, sanitizer report or hang is a finding. In unit mode the unit made
+// element by element, and the declarations it lists, must also be those of the
+// parsed model.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,15 +23,16 @@ namespace {
 
 using namespace korvane;
 
-// The unit, or the error the conversion ended with.
+// The output with its GUIDs masked, and the lines of the declarations not
+// converted, as one text to compare. Every run starts from the state at program
+// start, as a fresh process would.
 template <typename Convert>
 std::string Outcome(Convert&& AConvert) {
   ConversionState().Reset();
-  try {
-    return WithoutGuids(AConvert());
-  } catch (const EListError& error) {
-    return std::string("error: ") + error.what();
-  }
+  const ConvertedHeader converted = AConvert();
+  std::string outcome = WithoutGuids(converted.Lines.Text());
+  for (const int line : converted.UnconvertedLines) outcome += "not converted: " + std::to_string(line) + "\n";
+  return outcome;
 }
 
 }  // namespace
@@ -42,16 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const LineList input =
       InputLinesFromText(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
   LineList lines = input;
-  // Every run starts from the state at program start, as a fresh process would.
-  const std::string converted =
-      Outcome([&] { return cli::ConvertWithMode(mode, lines, cli::ConversionRequest{}).Text(); });
+  const std::string converted = Outcome([&] { return cli::ConvertWithMode(mode, lines, cli::ConversionRequest{}); });
   if (mode.kind == cli::ModeKind::Unit) {
     const std::string byModel = Outcome([&] {
       const UnitSettings settings = cli::UnitSettingsFor(cli::ConversionRequest{});
       TOCHeaderFile header;
       header.ParseObjectiveCCodeLines(input);
-      return header.GetUnitCodeLines(settings.unitName, settings.staticLibName, settings.prefix, settings.suffix)
-          .Text();
+      PackedLines unit = PackedLines::Of(
+          header.GetUnitCodeLines(settings.unitName, settings.staticLibName, settings.prefix, settings.suffix));
+      return ConvertedHeader{std::move(unit), header.UnconvertedLines};
     });
     if (converted != byModel) std::abort();
   }

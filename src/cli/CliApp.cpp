@@ -11,6 +11,7 @@
 #include "cli/ModeConversion.h"
 #include "cli/Modes.h"
 #include "cli/WriteMode.h"
+#include "frontend/ConversionWarning.h"
 #include "frontend/InputText.h"
 #include "lineservices/Platform.h"
 
@@ -65,7 +66,8 @@ void WriteLines(const PackedLines& ALines, std::ostream& AOut) {
   ALines.ForEachPieceOfText([&AOut](std::string_view piece) { AOut << piece; });
 }
 
-// Converts one input; on failure reports it and returns false.
+// Converts one input; on failure reports it and returns false. A declaration
+// echoed instead of converted is warned of, and is no failure.
 bool ConvertOne(const Mode& AMode, const std::string& AFile, const Options& AOptions,
                 std::istream& AIn, std::ostream& AOut, std::ostream& AErr) {
   const bool fromStdin = AFile == "-";
@@ -77,7 +79,11 @@ bool ConvertOne(const Mode& AMode, const std::string& AFile, const Options& AOpt
     LineList input = fromStdin ? ReadInputStream(AIn) : ReadInputFile(AFile);
     // The whole output is built before anything is written, so a failing
     // input leaves no partial output behind.
-    WriteLines(ConvertWithMode(AMode, input, request), AOut);
+    const ConvertedHeader converted = ConvertWithMode(AMode, input, request);
+    WriteLines(converted.Lines, AOut);
+    for (const int line : converted.UnconvertedLines) {
+      AErr << kProgram << ": " << DeclarationNotConvertedWarning(displayName, line) << "\n";
+    }
     return true;
   } catch (const std::exception& error) {
     AErr << kProgram << ": " << displayName << ": " << error.what() << "\n";

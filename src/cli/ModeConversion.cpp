@@ -4,14 +4,14 @@
 
 namespace korvane::cli {
 
-PackedLines ConvertWithMode(const Mode& AMode, LineList& AInput, const ConversionRequest& ARequest) {
+ConvertedHeader ConvertWithMode(const Mode& AMode, LineList& AInput, const ConversionRequest& ARequest) {
   switch (AMode.kind) {
     case ModeKind::WholeHeader:
-      return PackedLines::Of(ConvertWholeHeader(AInput));
+      return ConvertWholeHeader(AInput);
     case ModeKind::WholeInputElement:
-      return PackedLines::Of(ConvertWholeInput(AMode.newElement, AInput));
+      return {PackedLines::Of(ConvertWholeInput(AMode.newElement, AInput)), {}};
     case ModeKind::PerLineElement:
-      return PackedLines::Of(ConvertEachLine(AMode.newElement, AInput));
+      return {PackedLines::Of(ConvertEachLine(AMode.newElement, AInput)), {}};
     case ModeKind::Unit:
       return AMode.convertUnit(AInput, ARequest);
   }

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "cli/Modes.h"
+#include "headerconversion/ConvertedHeader.h"
 #include "lineservices/LineList.h"
-#include "lineservices/PackedLines.h"
 
 namespace korvane::cli {
 
 // The output lines of AMode for AInput (the input's own lines, read past the
-// end as empty lines). Engine errors (EListError, EFileError) pass through.
-PackedLines ConvertWithMode(const Mode& AMode, LineList& AInput, const ConversionRequest& ARequest);
+// end as empty lines), and for the modes that read the input as a header, the
+// declarations echoed instead of converted. Engine errors pass through.
+ConvertedHeader ConvertWithMode(const Mode& AMode, LineList& AInput, const ConversionRequest& ARequest);
 
 }  // namespace korvane::cli

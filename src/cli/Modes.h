@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "elements/ElementBase.h"
+#include "headerconversion/ConvertedHeader.h"
 #include "lineservices/LineList.h"
-#include "lineservices/PackedLines.h"
 
 namespace korvane::cli {
 
@@ -34,7 +34,7 @@ struct ConversionRequest {
 
 using ElementFactory = std::unique_ptr<TOCElementStruct> (*)();
 // Builds the unit for the input; may change the input lines, or use them up.
-using UnitConverter = PackedLines (*)(LineList& AInput, const ConversionRequest& ARequest);
+using UnitConverter = ConvertedHeader (*)(LineList& AInput, const ConversionRequest& ARequest);
 
 struct Mode {
   std::string_view name;

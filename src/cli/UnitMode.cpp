@@ -13,7 +13,7 @@ UnitSettings UnitSettingsFor(const ConversionRequest& ARequest) {
   return settings;
 }
 
-PackedLines ConvertToUnit(LineList& AInput, const ConversionRequest& ARequest) {
+ConvertedHeader ConvertToUnit(LineList& AInput, const ConversionRequest& ARequest) {
   const UnitSettings settings = UnitSettingsFor(ARequest);
   return ConvertHeaderToUnit(std::move(AInput), settings.unitName, settings.staticLibName, settings.prefix, settings.suffix);
 }

@@ -14,6 +14,6 @@ UnitSettings UnitSettingsFor(const ConversionRequest& ARequest);
 
 // Converts the input as one header and returns its unit; the input lines are
 // used up.
-PackedLines ConvertToUnit(LineList& AInput, const ConversionRequest& ARequest);
+ConvertedHeader ConvertToUnit(LineList& AInput, const ConversionRequest& ARequest);
 
 }  // namespace korvane::cli

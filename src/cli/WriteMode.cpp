@@ -6,6 +6,7 @@
 
 #include "cli/CliApp.h"
 #include "frontend/BatchConversion.h"
+#include "frontend/ConversionWarning.h"
 #include "frontend/UnitNaming.h"
 
 namespace korvane::cli {
@@ -20,6 +21,9 @@ class CliBatch : public BatchFrontEnd {
 
   void UnitWritten(const fs::path& AUnitPath, const PackedLines&) override {
     out_ << AUnitPath.string() << "\n";
+  }
+  void DeclarationNotConverted(const fs::path& AHeader, int ALine) override {
+    err_ << "korvane-cli: " << DeclarationNotConvertedWarning(AHeader.string(), ALine) << "\n";
   }
   void IncludeFileWritten(const fs::path& APath) override { out_ << APath.string() << "\n"; }
   bool Failed(const fs::path&, const std::string& AReason) override {

@@ -75,12 +75,13 @@ BatchResult ConvertHeadersToUnits(const std::vector<fs::path>& AHeaders,
           UnitFileName({unitName, ASettings.StaticLibPath, ASettings.UnitNamePrefix,
                         ASettings.UnitNameSuffix});
       written.CheckFree(unitPath);
-      const PackedLines unitLines = ConvertHeaderToUnit(std::move(lines), unitName, ASettings.StaticLibPath,
-                                                        ASettings.UnitNamePrefix, ASettings.UnitNameSuffix);
-      WriteTextFile(unitPath, unitLines);
+      const ConvertedHeader unit = ConvertHeaderToUnit(std::move(lines), unitName, ASettings.StaticLibPath,
+                                                       ASettings.UnitNamePrefix, ASettings.UnitNameSuffix);
+      WriteTextFile(unitPath, unit.Lines);
       written.Add(unitPath, header);
       ++result.UnitsWritten;
-      AFrontEnd.UnitWritten(unitPath, unitLines);
+      AFrontEnd.UnitWritten(unitPath, unit.Lines);
+      for (const int line : unit.UnconvertedLines) AFrontEnd.DeclarationNotConverted(header, line);
     } catch (const std::exception& error) {
       ++result.Failures;
       if (!AFrontEnd.Failed(header, Described(header, error))) break;

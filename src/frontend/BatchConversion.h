@@ -34,6 +34,9 @@ class BatchFrontEnd {
   virtual LineList HeaderLines(int AIndex, const std::filesystem::path& AHeader);
   virtual void UnitNamed(const std::string& /*AUnitName*/) {}
   virtual void UnitWritten(const std::filesystem::path& /*AUnitPath*/, const PackedLines& /*AUnit*/) {}
+  // The unit just written echoes a declaration of AHeader it could not
+  // convert, which starts on line ALine (counted from 1).
+  virtual void DeclarationNotConverted(const std::filesystem::path& /*AHeader*/, int /*ALine*/) {}
   virtual void IncludeFileWritten(const std::filesystem::path& /*APath*/) {}
   // A header, or the include file, failed with AReason (which names the file
   // it could not read or write). Returns whether the batch goes on.

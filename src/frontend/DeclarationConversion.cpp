@@ -4,10 +4,10 @@
 
 namespace korvane {
 
-LineList ConvertWholeHeader(const LineList& AInput) {
+ConvertedHeader ConvertWholeHeader(const LineList& AInput) {
   TOCHeaderFile header;
   header.ParseObjectiveCCodeLines(AInput);
-  return header.GenerateODCodeLines();
+  return {PackedLines::Of(header.GenerateODCodeLines()), std::move(header.UnconvertedLines)};
 }
 
 LineList ConvertWholeInput(NewElementFunction ANewElement, LineList& AInput) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "elements/ElementBase.h"
+#include "headerconversion/ConvertedHeader.h"
 #include "lineservices/LineList.h"
 
 namespace korvane {
@@ -12,7 +13,7 @@ namespace korvane {
 using NewElementFunction = std::unique_ptr<TOCElementStruct> (*)();
 
 // The input as one header: every element's lines, without the unit frame.
-LineList ConvertWholeHeader(const LineList& AInput);
+ConvertedHeader ConvertWholeHeader(const LineList& AInput);
 
 // The input's own lines handed to one element as its block; the block parse
 // may change AInput (availability macros are cut out of it).

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "elements/ElementBase.h"
 #include "lineservices/LineList.h"
@@ -19,9 +20,18 @@ enum class WalkedLines {
   Released,
 };
 
+// The header lines, counted from 1, on which the declarations start that
+// could not be read. Each stands in the output, instead of its conversion,
+// as the line "// Korvane: declaration not converted" followed by its lines,
+// each as "//" + line.
+using UnconvertedDeclarations = std::vector<int>;
+
 // Walks ALines (read as input lines: empty past their end) and calls
-// AOnElement with each element, fully parsed, in header order.
-void WalkHeaderElements(LineList& ALines, WalkedLines AWalked,
-                        const std::function<void(std::unique_ptr<TOCElementStruct>)>& AOnElement);
+// AOnElement with each element, fully parsed, in header order. An interface
+// or protocol whose member walk runs past the end of its block becomes the
+// echo of its lines, leaving the conversion state as it found it; the walk
+// goes on after the block. Returns where such declarations start.
+UnconvertedDeclarations WalkHeaderElements(LineList& ALines, WalkedLines AWalked,
+                                           const std::function<void(std::unique_ptr<TOCElementStruct>)>& AOnElement);
 
 }  // namespace korvane

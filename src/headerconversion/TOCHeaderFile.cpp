@@ -9,6 +9,7 @@ void TOCHeaderFile::Clear() {
   CodeLines.Clear();
   ODCodeLines.Clear();
   OCElementStructList.clear();
+  UnconvertedLines.clear();
 }
 
 void TOCHeaderFile::ParseObjectiveCCodeLines(const LineList& AObjectiveCCodeLines) {
@@ -18,7 +19,7 @@ void TOCHeaderFile::ParseObjectiveCCodeLines(const LineList& AObjectiveCCodeLine
   Clear();
   CodeLines.Assign(AObjectiveCCodeLines);
 
-  WalkHeaderElements(CodeLines, WalkedLines::Kept, [this](std::unique_ptr<TOCElementStruct> AElement) {
+  UnconvertedLines = WalkHeaderElements(CodeLines, WalkedLines::Kept, [this](std::unique_ptr<TOCElementStruct> AElement) {
     OCElementStructList.push_back(std::move(AElement));
   });
 }

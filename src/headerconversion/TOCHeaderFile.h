@@ -5,6 +5,7 @@
 #include <string>
 
 #include "elements/ElementBase.h"
+#include "headerconversion/HeaderWalk.h"
 #include "lineservices/LineList.h"
 
 namespace korvane {
@@ -19,7 +20,8 @@ class TOCHeaderFile {
 
   // Empties the lines and output and frees every element.
   void Clear();
-  // Walks the header's lines into elements.
+  // Walks the header's lines into elements; a declaration that cannot be
+  // read becomes the echo of its lines (UnconvertedLines).
   void ParseObjectiveCCodeLines(const LineList& AObjectiveCCodeLines);
   // Every element's lines one after the other; built once per parse.
   LineList& GenerateODCodeLines();
@@ -33,6 +35,8 @@ class TOCHeaderFile {
   LineList CodeLines{LineList::PastEnd::EmptyLine};
   LineList ODCodeLines;
   ElementList OCElementStructList;
+  // Where the declarations of the last parse start that could not be read.
+  UnconvertedDeclarations UnconvertedLines;
 };
 
 }  // namespace korvane

@@ -21,9 +21,9 @@ LineList& TOCHeaderFile::GetUnitCodeLines(const std::string& AUnitName, const st
   return ODCodeLines;
 }
 
-PackedLines ConvertHeaderToUnit(LineList ALines, const std::string& AUnitName,
-                                const std::string& AStaticLibName, const std::string& AUnitNamePrefix,
-                                const std::string& AUnitNameSuffix) {
+ConvertedHeader ConvertHeaderToUnit(LineList ALines, const std::string& AUnitName,
+                                    const std::string& AStaticLibName, const std::string& AUnitNamePrefix,
+                                    const std::string& AUnitNameSuffix) {
   TConversionState& state = ConversionState();
   state.ParsedAllDataTypes.Clear();
   state.ParsedPointerDataTypes.Clear();
@@ -38,8 +38,9 @@ PackedLines ConvertHeaderToUnit(LineList ALines, const std::string& AUnitName,
   // whole header were parsed before anything is generated; so after a
   // generation error the walk goes on, only to look for one.
   std::exception_ptr generationError;
+  UnconvertedDeclarations unconverted;
   try {
-    WalkHeaderElements(input, WalkedLines::Released, [&](std::unique_ptr<TOCElementStruct> AElement) {
+    unconverted = WalkHeaderElements(input, WalkedLines::Released, [&](std::unique_ptr<TOCElementStruct> AElement) {
       if (generationError) return;
       try {
         builder.Add(std::move(AElement));
@@ -53,7 +54,7 @@ PackedLines ConvertHeaderToUnit(LineList ALines, const std::string& AUnitName,
   }
   if (generationError) std::rethrow_exception(generationError);
   input.Clear();
-  return builder.Finish();
+  return {builder.Finish(), std::move(unconverted)};
 }
 
 }  // namespace korvane

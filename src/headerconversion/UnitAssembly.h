@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "headerconversion/ConvertedHeader.h"
 #include "lineservices/LineList.h"
-#include "lineservices/PackedLines.h"
 
 namespace korvane {
 
@@ -12,9 +12,10 @@ namespace korvane {
 // element by element without keeping the header's model: each element, and
 // each header line, is freed once its parts of the unit are laid out, so
 // memory stays near the size of the unit. Hand the lines over with std::move
-// where they are not needed afterwards.
-PackedLines ConvertHeaderToUnit(LineList ALines, const std::string& AUnitName,
-                                const std::string& AStaticLibName, const std::string& AUnitNamePrefix,
-                                const std::string& AUnitNameSuffix);
+// where they are not needed afterwards. A declaration that cannot be read
+// is echoed in the unit and listed in the result (TOCHeaderFile::UnconvertedLines).
+ConvertedHeader ConvertHeaderToUnit(LineList ALines, const std::string& AUnitName,
+                                    const std::string& AStaticLibName, const std::string& AUnitNamePrefix,
+                                    const std::string& AUnitNameSuffix);
 
 }  // namespace korvane

@@ -104,6 +104,12 @@ void LineList::Clear() {
   InvalidateIndex();
 }
 
+void LineList::Truncate(int count) {
+  if (count >= Count()) return;
+  lines_.resize(static_cast<std::size_t>(std::max(count, 0)));
+  InvalidateIndex();
+}
+
 namespace {
 
 // Eight bytes with their ASCII capitals lowered, every other byte unchanged

@@ -86,6 +86,8 @@ class LineList {
   // Replaces the contents by the lines of `other`.
   void Assign(const LineList& other);
   void Clear();
+  // Keeps the first `count` lines (all of them when there are fewer).
+  void Truncate(int count);
 
   // Index of the first line equal to `line` ignoring ASCII case, or -1.
   int IndexOf(std::string_view line) const;

@@ -33,6 +33,7 @@
 #include "elements/TOCStructStruct.h"
 #include "elements/TOCTypedefStruct.h"
 #include "frontend/BatchConversion.h"
+#include "frontend/ConversionWarning.h"
 #include "frontend/DeclarationConversion.h"
 #include "frontend/TextFiles.h"
 #include "frontend/UnitNaming.h"
@@ -110,6 +111,12 @@ void SpreadRow(std::initializer_list<QWidget*> ARow) {
     widget->move(std::max(widget->x(), right + 6), widget->y());
     right = widget->x() + widget->width();
   }
+}
+
+// A status text followed by each warning, after "; ".
+QString WithWarnings(QString AStatus, const QStringList& AWarnings) {
+  for (const QString& warning : AWarnings) AStatus += "; " + warning;
+  return AStatus;
 }
 
 QPlainTextEdit* MakeMemo(const QString& AName) {
@@ -301,6 +308,10 @@ void TfrmMain::SetOutputLines(const LineList& ALines) {
   memODCodeLines->setPlainText(MemoTextFromLines(ALines));
 }
 
+void TfrmMain::SetOutputLines(const PackedLines& ALines) {
+  memODCodeLines->setPlainText(MemoTextFromLines(ALines));
+}
+
 void TfrmMain::FormCreate() {
   Guarded([this] {
     if (!std::filesystem::exists(kFileListName)) return;
@@ -366,8 +377,12 @@ void TfrmMain::dropEvent(QDropEvent* event) {
 void TfrmMain::btnConvertOCHeaderFileClick() {
   Guarded([this] {
     const LineList lines = InputLines();
-    SetOutputLines(ConvertWholeHeader(lines));
-    ShowStatus(QString("Converted %1 lines as one header").arg(lines.Count()));
+    const ConvertedHeader converted = ConvertWholeHeader(lines);
+    SetOutputLines(converted.Lines);
+    // The memo's text need not be any file's: the warnings name input lines.
+    QStringList warnings;
+    for (const int line : converted.UnconvertedLines) warnings += ToQt(DeclarationNotConvertedWarning("input", line));
+    ShowStatus(WithWarnings(QString("Converted %1 lines as one header").arg(lines.Count()), warnings));
   });
 }
 
@@ -500,18 +515,24 @@ class WindowBatch : public BatchFrontEnd {
     form_.memODCodeLines->setPlainText(MemoTextFromLines(AUnit));
   }
 
+  void DeclarationNotConverted(const std::filesystem::path& AHeader, int ALine) override {
+    warnings_ += ToQt(DeclarationNotConvertedWarning(AHeader.string(), ALine));
+  }
+
   bool Failed(const std::filesystem::path&, const std::string& AReason) override {
     failure_ = AReason;
     return false;
   }
 
   const std::string& Failure() const { return failure_; }
+  const QStringList& Warnings() const { return warnings_; }
 
  private:
   TfrmMain& form_;
   QProgressDialog& progress_;
   std::function<LineList()> inputLines_;
   std::string failure_;
+  QStringList warnings_;
 };
 
 }  // namespace
@@ -546,6 +567,7 @@ void TfrmMain::btnSaveToFileClick() {
   QString status = QString(result.UnitsWritten == 1 ? "%1 unit written" : "%1 units written")
                        .arg(result.UnitsWritten);
   if (result.IncludeFileWritten) status += ", include file " + edtStaticLibFileName->text();
+  status = WithWarnings(status, batch.Warnings());
   if (result.Failures > 0) {
     ShowError(ToQt(batch.Failure()));
     status += "; stopped: " + ToQt(batch.Failure());

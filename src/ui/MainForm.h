@@ -10,6 +10,7 @@
 
 #include "frontend/DeclarationConversion.h"
 #include "lineservices/LineList.h"
+#include "lineservices/PackedLines.h"
 
 class QCheckBox;
 class QFileDialog;
@@ -113,6 +114,7 @@ class TfrmMain : public QMainWindow {
   // Puts lines changed by a block parse back into the input memo.
   void StoreInputLines(const LineList& ALines);
   void SetOutputLines(const LineList& ALines);
+  void SetOutputLines(const PackedLines& ALines);
 
   void ConvertWholeInputWith(NewElementFunction ANewElement);
   void ConvertEachLineWith(NewElementFunction ANewElement);

@@ -83,14 +83,28 @@ TEST_F(CliTest, UnreadableFileIsReportedAndTheOthersStillConverted) {
                 "\". Is a directory\n");
 }
 
-TEST_F(CliTest, ConversionErrorIsReportedWithoutPartialOutput) {
+TEST_F(CliTest, UnreadableDeclarationIsEchoedAndWarnedOfWithoutFailing) {
   // A method left open at the end of an interface block walks past the block.
-  const std::string after = WriteFile("After.h", "// after\n");
-  const auto result = RunCli({"--mode", "simple", "-", after},
-                             "// before\n@interface Foo : NSObject\n- (void)foo\n@end\n");
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "korvane-cli: <stdin>: List index out of bounds (3)\n");
-  EXPECT_EQ(result.out, "\r\n//// after\r\n");
+  const std::string text = "// before\n@interface Foo : NSObject\n- (void)foo\n@end\n// after\n";
+  const std::string file = WriteFile("Old.h", text);
+  const std::string warnings = "korvane-cli: " + file + ":2: warning: declaration not converted\n"
+                               "korvane-cli: <stdin>:2: warning: declaration not converted\n";
+  const std::string simple =
+      "\r\n//// before\r\n// Korvane: declaration not converted\r\n//@interface Foo : NSObject\r\n"
+      "//- (void)foo\r\n//@end\r\n//// after\r\n";
+
+  const auto result = RunCli({"--mode", "simple", file, "-"}, text);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, warnings);
+  EXPECT_EQ(result.out, simple + simple);
+
+  const auto unit = RunCli({file, "-"}, text);
+  EXPECT_EQ(unit.status, 0);
+  EXPECT_EQ(unit.err, warnings);
+  EXPECT_NE(unit.out.find("\t// Korvane: declaration not converted\r\n\t//@interface Foo : NSObject\r\n"
+                          "\t//- (void)foo\r\n\t//@end\r\n\t//// after\r\n"),
+            std::string::npos)
+      << unit.out;
 }
 
 TEST_F(CliTest, UsageErrorsExitWithTwoAndWriteNothingToStandardOutput) {

@@ -100,11 +100,12 @@ TEST_F(ObjectiveCModesTest, WholeInputModesReadPastTheEndAsEmptyLines) {
   EXPECT_EQ(comment.status, 0) << comment.err;
   EXPECT_NE(comment.out.find("\t//{ open\r\n\t//\r\n"), std::string::npos) << comment.out;
 
-  // The same text as a whole header: the driver's block raises.
+  // The same text as a whole header: the driver's block has no line past its
+  // end, so the declaration is echoed instead.
   const auto simple = RunCli({"--mode", "simple"}, "@protocol P\n/* open\n@end\n");
-  EXPECT_EQ(simple.status, 1);
-  EXPECT_EQ(simple.out, "");
-  EXPECT_EQ(simple.err, "korvane-cli: <stdin>: List index out of bounds (3)\n");
+  EXPECT_EQ(simple.status, 0);
+  EXPECT_EQ(simple.out, "\r\n// Korvane: declaration not converted\r\n//@protocol P\r\n///* open\r\n//@end\r\n");
+  EXPECT_EQ(simple.err, "korvane-cli: <stdin>:1: warning: declaration not converted\n");
 }
 
 TEST_F(ObjectiveCModesTest, ProtocolModeWritesInterfaceAndImplementingClass) {

@@ -79,6 +79,21 @@ TEST_F(WriteModeTest, FailuresAreReportedAndTheOtherHeadersStillConverted) {
   EXPECT_NE(ReadBytes(out / "iOSApi.Same.pas").find("function One"), std::string::npos);
 }
 
+TEST_F(WriteModeTest, UnreadableDeclarationIsWarnedOfAndTheUnitWritten) {
+  const fs::path header =
+      folder_.Write("Old.h", "int Before(void);\n@interface Old : NSObject\n- source;\n@end\nint After(void);\n");
+
+  const auto result = RunCli({"--write", "--lib", "'libold.a'", header.string()});
+
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, (folder_.Path() / "iOSApi.Old.pas").string() + "\n");
+  EXPECT_EQ(result.err, "korvane-cli: " + header.string() + ":2: warning: declaration not converted\n");
+  const std::string unit = ReadBytes(folder_.Path() / "iOSApi.Old.pas");
+  EXPECT_NE(unit.find("\t// Korvane: declaration not converted\r\n\t//@interface Old : NSObject\r\n"),
+            std::string::npos);
+  EXPECT_NE(unit.find("function After"), std::string::npos);
+}
+
 TEST_F(WriteModeTest, UsageErrors) {
   const fs::path header = folder_.Write("Route.h", "int A(void);\n");
   const std::vector<std::vector<std::string>> cases = {

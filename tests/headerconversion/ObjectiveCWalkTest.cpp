@@ -72,25 +72,27 @@ TEST_F(ObjectiveCWalkTest, TopLevelKindsAndForwardDeclarations) {
   EXPECT_EQ(lines[9], "P=interface(IObjectiveC)");
 }
 
-TEST_F(ObjectiveCWalkTest, WalkPastTheEndOfAGatheredBlockRaises) {
+TEST_F(ObjectiveCWalkTest, BlockWhoseWalkRunsPastItsEndIsEchoedUnderAMarker) {
   struct Case {
     std::string text;
-    std::string message;
+    Lines output;
+    int firstLine;
   };
+  const std::string marker = "// Korvane: declaration not converted";
   const Case cases[] = {
-      {"@interface Foo : NSObject\n- (void)go\n@end\n", "List index out of bounds (3)"},
-      {"// before\n@protocol P\n/* open\n@end\n", "List index out of bounds (3)"},
-      {"@interface Foo : NSObject {\nint a;\n@end\n", "List index out of bounds (3)"},
+      {"@interface Foo : NSObject\n- (void)go\n@end\n",
+       {"", marker, "//@interface Foo : NSObject", "//- (void)go", "//@end"}, 1},
+      {"// before\n@protocol P\n/* open\n@end\n",
+       {"", "//// before", marker, "//@protocol P", "///* open", "//@end"}, 2},
+      {"@interface Foo : NSObject {\nint a;\n@end\n",
+       {"", marker, "//@interface Foo : NSObject {", "//int a;", "//@end"}, 1},
       // Left open at the end of the input: the block takes one empty line.
-      {"@interface Foo : NSObject\n- (void)go\n", "List index out of bounds (3)"},
+      {"@interface Foo : NSObject\n- (void)go\n", {"", marker, "//@interface Foo : NSObject", "//- (void)go", "//"}, 1},
   };
   for (const auto& c : cases) {
-    try {
-      header_.ParseObjectiveCCodeLines(Input(c.text));
-      ADD_FAILURE() << "no error for " << c.text;
-    } catch (const EListError& error) {
-      EXPECT_EQ(std::string(error.what()), c.message) << c.text;
-    }
+    header_.ParseObjectiveCCodeLines(Input(c.text));
+    EXPECT_EQ(header_.GenerateODCodeLines().Lines(), c.output) << c.text;
+    EXPECT_EQ(header_.UnconvertedLines, std::vector<int>{c.firstLine}) << c.text;
   }
 }
 

@@ -16,42 +16,37 @@ namespace {
 constexpr const char* kLib = "{$I Lib.inc}";
 
 struct Outcome {
-  std::string unit;  // or the error
+  std::string unit;
+  UnconvertedDeclarations unconverted;
   std::string pointerTypes;
   std::string allTypes;
   int enumIndex = 0;
 };
 
-Outcome Finish(std::string AUnit) {
+Outcome Finish(std::string AUnit, UnconvertedDeclarations AUnconverted) {
   const TConversionState& state = ConversionState();
-  return {WithoutGuids(AUnit), state.ParsedPointerDataTypes.CommaText(), state.ParsedAllDataTypes.CommaText(),
-          state.UnkownEnumIndex};
+  return {WithoutGuids(AUnit), std::move(AUnconverted), state.ParsedPointerDataTypes.CommaText(),
+          state.ParsedAllDataTypes.CommaText(), state.UnkownEnumIndex};
 }
 
 Outcome ByModel(const LineList& AInput) {
   ConversionState().Reset();
-  try {
-    TOCHeaderFile header;
-    header.ParseObjectiveCCodeLines(AInput);
-    return Finish(header.GetUnitCodeLines("Demo", kLib, "iOSApi.", "").Text());
-  } catch (const EListError& error) {
-    return Finish(error.what());
-  }
+  TOCHeaderFile header;
+  header.ParseObjectiveCCodeLines(AInput);
+  return Finish(header.GetUnitCodeLines("Demo", kLib, "iOSApi.", "").Text(), header.UnconvertedLines);
 }
 
 Outcome Streamed(const LineList& AInput) {
   ConversionState().Reset();
-  try {
-    return Finish(ConvertHeaderToUnit(AInput, "Demo", kLib, "iOSApi.", "").Text());
-  } catch (const EListError& error) {
-    return Finish(error.what());
-  }
+  ConvertedHeader converted = ConvertHeaderToUnit(AInput, "Demo", kLib, "iOSApi.", "");
+  return Finish(converted.Lines.Text(), std::move(converted.UnconvertedLines));
 }
 
 void ExpectSame(const LineList& AInput) {
   const Outcome model = ByModel(AInput);
   const Outcome streamed = Streamed(AInput);
   EXPECT_EQ(streamed.unit, model.unit);
+  EXPECT_EQ(streamed.unconverted, model.unconverted);
   EXPECT_EQ(streamed.pointerTypes, model.pointerTypes);
   EXPECT_EQ(streamed.allTypes, model.allTypes);
   EXPECT_EQ(streamed.enumIndex, model.enumIndex);
@@ -104,15 +99,27 @@ TEST(StreamingConversion, ReadsAnyListPastItsEndAsInput) {
   ExpectSame(LineList{"#import <UIKit/UIKit.h>", "struct DemoPoint {", "  int x;"});
 }
 
-TEST(StreamingConversion, ParseErrorLeavesNoTraceOfWhatWasGenerated) {
-  // The unnamed enumeration is generated before the interface whose untyped
-  // method runs its walk past the block; the model would not have got that far.
-  const LineList input = LineList::InputLines({"#import <Foundation/Foundation.h>", "enum { DemoA, DemoB };",
-                                                "@interface DemoOld : NSObject", "- source;", "@end"});
+TEST(StreamingConversion, UnreadableDeclarationIsEchoedAndLeavesNoTypeNames) {
+  // The untyped method runs the interface's walk past its block, after a
+  // method whose block type records the pointer type PClass while parsing.
+  const LineList input = LineList::InputLines(
+      {"#import <Foundation/Foundation.h>", "enum { DemoA, DemoB };", "@interface DemoOld : NSObject",
+       "- (void)load:(void (^)(Class kind))handler;", "- source;", "@end", "@interface DemoNew : NSObject",
+       "- (void)start;", "@end"});
+  ExpectSame(input);
   const Outcome streamed = Streamed(input);
-  EXPECT_EQ(streamed.unit, ByModel(input).unit);
-  EXPECT_EQ(streamed.unit.rfind("List index out of bounds", 0), 0u);
-  EXPECT_EQ(streamed.enumIndex, 0);
+  EXPECT_EQ(streamed.unconverted, std::vector<int>{3});
+  EXPECT_EQ(streamed.enumIndex, 1);
+  const std::string& unit = streamed.unit;
+  EXPECT_NE(unit.find("\tEnum_Unknow_0=(\r\n"), std::string::npos);
+  EXPECT_NE(unit.find("\t// Korvane: declaration not converted\r\n\t//@interface DemoOld : NSObject\r\n"
+                      "\t//- (void)load:(void (^)(Class kind))handler;\r\n\t//- source;\r\n\t//@end\r\n"
+                      "\t//@interface DemoNew : NSObject\r\n"),
+            std::string::npos);
+  EXPECT_NE(unit.find("\tDemoNew=interface(NSObject)//\r\n"), std::string::npos);
+  EXPECT_NE(unit.find("function DemoNew_FakeLoader"), std::string::npos);
+  EXPECT_EQ(unit.find("DemoOld_FakeLoader"), std::string::npos);
+  EXPECT_EQ(unit.find("PClass"), std::string::npos);
 }
 
 }  // namespace

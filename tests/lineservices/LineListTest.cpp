@@ -58,6 +58,11 @@ TEST(LineList, IndexOfIgnoresCaseAndFollowsChanges) {
   EXPECT_EQ(list.IndexOf("alpha"), 2);
   list.Insert(0, "alpha");
   EXPECT_EQ(list.IndexOf("alpha"), 0);
+  list.Truncate(2);
+  EXPECT_EQ(list.Lines(), (Lines{"alpha", "delta"}));
+  EXPECT_EQ(list.IndexOf("gamma"), -1);
+  list.Truncate(5);
+  EXPECT_EQ(list.Count(), 2);
   list.Clear();
   EXPECT_EQ(list.IndexOf("alpha"), -1);
   list.AddStrings(LineList{"x", "y"});

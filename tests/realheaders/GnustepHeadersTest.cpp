@@ -1,7 +1,7 @@
 // Converts every header of the installed GNUstep development packages as the
-// tools do: each one either converts or stops with the list-index error,
-// valid UTF-8 stays valid, no comment of the header is lost on the way, and
-// the parsed model lays out the very same unit.
+// tools do: each one converts (a declaration it cannot read is echoed, not
+// converted), valid UTF-8 stays valid, no comment of the header is lost on the
+// way, and the parsed model lays out the very same unit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,20 +49,17 @@ TEST(GnustepHeaders, ConvertToUnitsKeepingTextAndComments) {
   ASSERT_FALSE(headers.empty()) << "no headers under " << KORVANE_GNUSTEP_HEADERS;
 
   int converted = 0;
-  int listIndexErrors = 0;
+  int withDeclarationsNotConverted = 0;
   for (const fs::path& path : headers) {
     SCOPED_TRACE(path.string());
     const LineList input = ReadInputFile(path);
     const std::string name = path.stem().string();
-    std::string unit;
     const std::int32_t enumIndex = ConversionState().UnkownEnumIndex;
-    try {
-      unit = ConvertHeaderToUnit(input, name, "{$I GNUstep.inc}", "", "_iOSApi").Text();
-    } catch (const EListError&) {
-      ++listIndexErrors;
-      continue;
-    }
+    ConvertedHeader conversion;
+    ASSERT_NO_THROW(conversion = ConvertHeaderToUnit(input, name, "{$I GNUstep.inc}", "", "_iOSApi"));
     ++converted;
+    if (!conversion.UnconvertedLines.empty()) ++withDeclarationsNotConverted;
+    const std::string unit = conversion.Lines.Text();
 
     // The model numbers unnamed enumerations from where the conversion did.
     ConversionState().UnkownEnumIndex = enumIndex;
@@ -70,6 +67,7 @@ TEST(GnustepHeaders, ConvertToUnitsKeepingTextAndComments) {
     header.ParseObjectiveCCodeLines(input);
     const std::string byModel = header.GetUnitCodeLines(name, "{$I GNUstep.inc}", "", "_iOSApi").Text();
     EXPECT_EQ(WithoutGuids(unit), WithoutGuids(byModel)) << "the model lays out another unit";
+    EXPECT_EQ(header.UnconvertedLines, conversion.UnconvertedLines);
 
     if (IsValidUtf8(input.Text())) {
       EXPECT_TRUE(IsValidUtf8(unit)) << "invalid UTF-8 in the unit";
@@ -80,8 +78,8 @@ TEST(GnustepHeaders, ConvertToUnitsKeepingTextAndComments) {
   }
 
   std::cout << "GNUstep headers: " << headers.size() << " converted to units: " << converted
-            << ", stopped by the list-index error: " << listIndexErrors << std::endl;
-  EXPECT_EQ(converted + listIndexErrors, static_cast<int>(headers.size()));
+            << ", with declarations not converted: " << withDeclarationsNotConverted << std::endl;
+  EXPECT_EQ(converted, static_cast<int>(headers.size()));
 }
 
 }  // namespace

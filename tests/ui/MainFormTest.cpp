@@ -409,6 +409,30 @@ TEST_F(MainFormTest, ConvertToUnitFileWritesEachUnitNextToItsHeaderAndOneInclude
             "2 units written, include file FrameworkDylibPath_Atlas.inc");
 }
 
+TEST_F(MainFormTest, UnreadableDeclarationsAreEchoedAndNamedInTheStatusBar) {
+  const std::string old = "int Before(void);\n@interface Old : NSObject\n- source;\n@end\n";
+  const fs::path first = folder_.Write("Old.h", old);
+  const fs::path second = folder_.Write("Next.h", "// top\n" + old);
+  chosen_ = {QString::fromStdString(first.string()), QString::fromStdString(second.string())};
+  Form().Button2->click();
+
+  Form().btnConvertOCHeaderFile->click();
+  EXPECT_NE(Output().find("// Korvane: declaration not converted\n//@interface Old : NSObject\n//- source;\n"),
+            std::string::npos)
+      << Output();
+  EXPECT_EQ(Form().statusBar()->currentMessage().toStdString(),
+            "Converted 4 lines as one header; input:2: warning: declaration not converted");
+
+  Form().btnSaveToFile->click();
+  EXPECT_TRUE(errors_.isEmpty()) << errors_.join("\n").toStdString();
+  EXPECT_NE(ReadBytes(folder_.Path() / "iOSApi.Next.pas").find("\t// Korvane: declaration not converted\r\n"),
+            std::string::npos)
+      << "the batch goes on after a header with a declaration not converted";
+  EXPECT_EQ(Form().statusBar()->currentMessage().toStdString(),
+            "2 units written; " + first.string() + ":2: warning: declaration not converted; " + second.string() +
+                ":3: warning: declaration not converted");
+}
+
 TEST_F(MainFormTest, ConvertToUnitFileWithoutFilesDoesNothing) {
   Form().memODCodeLines->setPlainText("kept");
   Form().btnSaveToFile->click();

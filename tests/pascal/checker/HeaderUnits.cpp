@@ -21,7 +21,7 @@ GeneratedUnit UnitOfHeader(const std::filesystem::path& AHeader, const std::stri
   }
   unit.Text = ConvertHeaderToUnit(ReadInputFile(AHeader), settings.unitName, settings.staticLibName,
                                   settings.prefix, settings.suffix)
-                  .Text();
+                  .Lines.Text();
   return unit;
 }
 
