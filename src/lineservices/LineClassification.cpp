@@ -28,6 +28,23 @@ std::size_t NoteStart(std::string_view ACodeLine) {
   return npos;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// `typedef NS_OPTIONS(NSUInteger, Name) {` and the other macros that declare
+// an enumeration the way NS_ENUM does.
+bool IsEnumMacroTypedef(std::string_view ACode) {
+  static constexpr std::array<std::string_view, 8> kEnumMacros = {
+      "NS_OPTIONS",    "NS_CLOSED_ENUM", "NS_ERROR_ENUM", "NS_TYPED_ENUM", "NS_TYPED_EXTENSIBLE_ENUM",
+      "CF_ENUM",       "CF_CLOSED_ENUM", "CF_OPTIONS"};
+  constexpr std::size_t kAfterTypedef = std::string_view("typedef").size();
+  if (ACode.size() <= kAfterTypedef || !IsBlank(ACode[kAfterTypedef])) return false;
+  const std::string_view rest = TrimView(ACode.substr(kAfterTypedef));
+  for (const auto macro : kEnumMacros) {
+    if (StartsWith(rest, macro) && StartsWith(TrimView(rest.substr(macro.size())), "(")) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine) {
@@ -61,7 +78,9 @@ TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine) {
 
   t = RemoveNoteOnlyView(t);
   if (StartsWith(t, "typedef")) {
-    if (StartsWith(t, "typedef enum") || StartsWith(t, "typedef NS_ENUM")) return cltEnumBegin;
+    if (StartsWith(t, "typedef enum") || StartsWith(t, "typedef NS_ENUM") || IsEnumMacroTypedef(t)) {
+      return cltEnumBegin;
+    }
     if (StartsWith(t, "typedef struct")) return cltStructBegin;
     return cltTypedefBegin;
   }

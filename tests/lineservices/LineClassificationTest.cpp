@@ -36,7 +36,7 @@ TEST(LineClassification, KindOfEachLine) {
       {"#define\tX(a) a", cltAnsiCProcedureBegin},
       {"typedef NS_ENUM(NSInteger, Mode) {", cltEnumBegin},
       {"typedef enum {", cltEnumBegin},
-      {"typedef NS_OPTIONS(NSUInteger, Mode) {", cltTypedefBegin},
+      {"typedef NS_OPTIONS(NSUInteger, Mode) {", cltEnumBegin},
       {"typedef struct Pt Pt;", cltStructBegin},
       {"typedef NSInteger Level;", cltTypedefBegin},
       {"enum {", cltEnumBegin},
@@ -62,6 +62,26 @@ TEST(LineClassification, KindOfEachLine) {
       {" * text", cltNone},
       {"NS_ASSUME_NONNULL_BEGIN", cltNone},
       {"// \xE4\xB8\xAD\xE6\x96\x87", cltNote},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CheckOCCodeLineBeginType(c.line), c.kind) << c.line;
+}
+
+TEST(LineClassification, EnumerationMacrosOpenAnEnumeration) {
+  struct Case {
+    std::string line;
+    TOCCodeLineBeginType kind;
+  };
+  const Case cases[] = {
+      {"typedef CF_ENUM(int32_t, CFFoo) {", cltEnumBegin},
+      {"typedef CF_OPTIONS(CFOptionFlags, CFFoo) {", cltEnumBegin},
+      {"typedef NS_CLOSED_ENUM(NSInteger, Side) {", cltEnumBegin},
+      {"typedef NS_ERROR_ENUM(FooErrorDomain, FooError) {", cltEnumBegin},
+      {"typedef NS_TYPED_ENUM (NSInteger, Kind) {", cltEnumBegin},
+      {"typedef NS_OPTIONS(NSUInteger, Mode);", cltEnumBegin},
+      // A trailing macro marks a typedef, and a longer word is another macro.
+      {"typedef NSString *FooKey NS_TYPED_ENUM;", cltTypedefBegin},
+      {"typedef NS_OPTIONS_WORD Mode;", cltTypedefBegin},
+      {"typedefNS_OPTIONS(NSUInteger, Mode) {", cltTypedefBegin},
   };
   for (const auto& c : cases) EXPECT_EQ(CheckOCCodeLineBeginType(c.line), c.kind) << c.line;
 }
