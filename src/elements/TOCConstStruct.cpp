@@ -1,6 +1,5 @@
 #include "elements/TOCConstStruct.h"
 
-#include <algorithm>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -15,14 +14,6 @@ namespace korvane {
 
 namespace {
 
-// An export macro such as FOUNDATION_EXPORT or UIKIT_EXTERN: upper-case
-// letters, digits and "_".
-bool IsExportMacroWord(std::string_view AWord) {
-  return !AWord.empty() && std::all_of(AWord.begin(), AWord.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-  });
-}
-
 // The first word of AText and the trimmed text after it.
 std::pair<std::string, std::string> SplitFirstWord(const std::string& AText) {
   const int space = Pos(" ", AText);
@@ -31,8 +22,9 @@ std::pair<std::string, std::string> SplitFirstWord(const std::string& AText) {
 }
 
 // The type written before "const " ("NSString *" in `NSString * const Key;`)
-// once a leading "extern" and an export macro word are set aside; empty when
-// nothing but those stands there. AExternal tells whether either was there.
+// once a leading "extern" and a macro word such as FOUNDATION_EXPORT are set
+// aside; empty when nothing but those stands there. AExternal tells whether
+// either was there.
 std::string TypeBeforeConst(const std::string& ABefore, bool& AExternal) {
   auto [word, rest] = SplitFirstWord(ABefore);
   AExternal = false;
@@ -40,7 +32,7 @@ std::string TypeBeforeConst(const std::string& ABefore, bool& AExternal) {
     AExternal = true;
     std::tie(word, rest) = SplitFirstWord(rest);
   }
-  if (IsExportMacroWord(word)) {
+  if (IsUpperCaseWord(word)) {
     AExternal = true;
     std::tie(word, rest) = SplitFirstWord(rest);
   }
@@ -74,7 +66,9 @@ void ExtractOCConst(std::string ACodeLine, TOCConstStruct& AOCConstStruct) {
     t = TrimView(CopyView(t, p + 7));
   }
   bool typeRead = false;
-  if (const int p = Pos("const ", t); p > 0) {
+  // A "const " behind a "(" qualifies a parameter of a block or function
+  // pointer, not the declared name.
+  if (const int p = Pos("const ", t); p > 0 && Pos("(", CopyView(t, 1, p - 1)) == 0) {
     const std::string before = Trim(CopyView(t, 1, p - 1));
     t = TrimView(CopyView(t, p + 6));
     bool external = false;

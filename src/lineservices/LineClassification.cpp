@@ -1,5 +1,6 @@
 #include "lineservices/LineClassification.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -28,7 +29,42 @@ std::size_t NoteStart(std::string_view ACodeLine) {
   return npos;
 }
 
+bool IsNameChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A function prototype: a "(" right after a name, ahead of any initialiser.
+// A "(^" or "(*" opens the declarator of a block or function pointer variable,
+// and an upper-case word or a "__" word before the "(" is a macro such as
+// NS_AVAILABLE_IOS(8_0) or __attribute__((unused)) standing after a name.
+bool IsFunctionPrototype(std::string_view ACode) {
+  const std::string_view head = ACode.substr(0, ACode.find('='));
+  const std::size_t paren = head.find('(');
+  if (paren == std::string_view::npos) return false;
+  const std::string_view inside = TrimView(head.substr(paren + 1));
+  if (StartsWith(inside, "^") || StartsWith(inside, "*")) return false;
+  std::size_t end = paren;
+  while (end > 0 && IsBlank(head[end - 1])) --end;
+  std::size_t start = end;
+  while (start > 0 && IsNameChar(head[start - 1])) --start;
+  const std::string_view name = head.substr(start, end - start);
+  return !name.empty() && !IsUpperCaseWord(name) && !StartsWith(name, "__");
+}
+
+// A constant or external variable: "extern ", or a "const" qualifier with no
+// "(" before it (one inside a parameter list does not count); never a function
+// prototype.
+bool IsConstantLine(std::string_view ACode) {
+  if (IsFunctionPrototype(ACode)) return false;
+  if (StartsWith(ACode, "extern ")) return true;
+  std::size_t qualifier = StartsWith(ACode, "const ") ? 0 : std::string_view::npos;
+  for (const std::string_view spelling : {" const ", "*const "}) {
+    qualifier = std::min(qualifier, ACode.find(spelling));
+  }
+  return qualifier != std::string_view::npos && ACode.substr(0, qualifier).find('(') == std::string_view::npos;
+}
 
 // `typedef NS_OPTIONS(NSUInteger, Name) {` and the other macros that declare
 // an enumeration the way NS_ENUM does.
@@ -46,6 +82,12 @@ bool IsEnumMacroTypedef(std::string_view ACode) {
 }
 
 }  // namespace
+
+bool IsUpperCaseWord(std::string_view AWord) {
+  return !AWord.empty() && std::all_of(AWord.begin(), AWord.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
 
 TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine) {
   std::string_view t = TrimView(ACodeLine);
@@ -86,9 +128,7 @@ TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine) {
   }
   if (StartsWith(t, "enum ")) return cltEnumBegin;
   if (StartsWith(t, "struct ")) return cltStructBegin;
-  if (StartsWith(t, "const ") || StartsWith(t, "extern ") || Contains(t, " const ")) {
-    return cltConst;
-  }
+  if (IsConstantLine(t)) return cltConst;
   if (StartsWith(t, "#define ")) return cltDefine;
   if (StartsWith(t, "@interface")) return cltClassBegin;
   if (StartsWith(t, "@class")) return cltClassPreDeclare;

@@ -30,6 +30,9 @@ enum TOCCodeLineBeginType {
 // The kind of a header line, judged by how it begins.
 TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine);
 
+// A word of upper-case letters, digits and "_", the shape of a macro name.
+bool IsUpperCaseWord(std::string_view AWord);
+
 // The code part of a line; ANote receives the comment part.
 std::string RemoveNote(std::string_view ACodeLine, std::string& ANote);
 std::string RemoveNoteOnly(std::string_view ACodeLine);

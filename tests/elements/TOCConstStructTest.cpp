@@ -66,6 +66,8 @@ TEST_F(ConstTest, DeclarationsAndAccessors) {
       // Nothing but an export macro before "const ": read as written.
       {"FOUNDATION_EXPORT const CGFloat ModeGap;", "FOUNDATION_EXPORT", "CGFloat", "ModeGap",
        "ModeGap=CGFloat;", ""},
+      {"UIKIT_EXTERN NSString *const ModeKey;", "extern", "NSString*", "ModeKey", "function ModeKey:NSString;",
+       "NSString"},
   };
   for (const auto& c : cases) {
     TOCConstStruct e;
@@ -98,6 +100,13 @@ TEST_F(ConstTest, BlockTypeDeclaredAhead) {
   c.ParseOCCodeLine("extern void (^ModeHandler)(BOOL ok);");
   EXPECT_EQ(c.PreDatatypeDeclareStringList.Lines(),
             (Lines{"TModeHandlerEvent=procedure (ok:Boolean) of object;"}));
+
+  // A "const " inside the parameters leaves the variable external.
+  TOCConstStruct withConst;
+  withConst.ParseOCCodeLine("extern void (^ModeHandler)(const int ok);");
+  EXPECT_EQ(withConst.ConstType, "extern");
+  EXPECT_EQ(withConst.ConstDataType, c.ConstDataType);
+  EXPECT_EQ(withConst.PreDatatypeDeclareStringList.Count(), 1);
 }
 
 }  // namespace

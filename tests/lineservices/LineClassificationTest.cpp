@@ -45,7 +45,7 @@ TEST(LineClassification, KindOfEachLine) {
       {"const int k = 1;", cltConst},
       {"extern NSString *const Key;", cltConst},
       {"FOUNDATION_EXPORT NSString * const Key;", cltConst},
-      {"UIKIT_EXTERN NSString *const Key;", cltNone},
+      {"UIKIT_EXTERN NSString *const Key;", cltConst},
       {"@interface View : NSObject API_AVAILABLE(ios(10.0))", cltClassBegin},
       {"API_AVAILABLE(ios(10.0)) @interface View : NSObject", cltNone},
       {"API_AVAILABLE(ios(10.0) @interface View : NSObject", cltAnsiCProcedureBegin},
@@ -82,6 +82,35 @@ TEST(LineClassification, EnumerationMacrosOpenAnEnumeration) {
       {"typedef NSString *FooKey NS_TYPED_ENUM;", cltTypedefBegin},
       {"typedef NS_OPTIONS_WORD Mode;", cltTypedefBegin},
       {"typedefNS_OPTIONS(NSUInteger, Mode) {", cltTypedefBegin},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CheckOCCodeLineBeginType(c.line), c.kind) << c.line;
+}
+
+TEST(LineClassification, ConstantsAndFunctions) {
+  struct Case {
+    std::string line;
+    TOCCodeLineBeginType kind;
+  };
+  const Case cases[] = {
+      // "*const" reads as " * const ".
+      {"extern NSString *const K;", cltConst},
+      {"NSString *const Key;", cltConst},
+      {"UIKIT_EXTERN NSString *const Key NS_AVAILABLE_IOS(8_0);", cltConst},
+      // A "const" in a parameter list, or a function prototype, is no constant.
+      {"void F(int a, const int b);", cltAnsiCProcedureBegin},
+      {"CG_EXTERN void CGContextSetLineDash(CGContextRef c, CGFloat phase, const CGFloat *lengths, size_t count);",
+       cltAnsiCProcedureBegin},
+      {"const char *Name(void);", cltAnsiCProcedureBegin},
+      {"extern void Reset(void);", cltAnsiCProcedureBegin},
+      {"NSMapGet(NSMapTable *table, const void *key);", cltAnsiCProcedureBegin},
+      {"  void (*retain)(NSMapTable *, const void *);", cltAnsiCProcedureBegin},
+      {"- (void)take:(NSString * const)s;", cltProcedure},
+      {"- (BOOL (*)(const void *a, const void *b,", cltProcedure},
+      // Block and function pointer variables, trailing macros and initialisers.
+      {"extern void (^Handler)(const char *s);", cltConst},
+      {"extern int (*Hook)(int);", cltConst},
+      {"static const NSSize Zero __attribute__((unused)) = {0.0,0.0};", cltConst},
+      {"static const int Limit = sizeof(int);", cltConst},
   };
   for (const auto& c : cases) EXPECT_EQ(CheckOCCodeLineBeginType(c.line), c.kind) << c.line;
 }
