@@ -41,13 +41,14 @@ std::string TypeBeforeConst(const std::string& ABefore, bool& AExternal) {
   return rest.empty() ? word : word + " " + rest;
 }
 
-// The first word of AText and what GetDataType gathers after it become the
-// constant's type; AText keeps the rest. Without a space nothing is read.
-void ReadType(std::string_view& AText, TOCConstStruct& AOCConstStruct) {
-  const int space = Pos(" ", AText);
-  if (space == 0) return;
-  AOCConstStruct.ConstDataType = Trim(CopyView(AText, 1, space - 1));
-  AText = TrimView(CopyView(AText, space + 1));
+// The first word of AText, up to one of ABlanks, and what GetDataType gathers
+// after it become the constant's type; AText keeps the rest. Without a blank
+// nothing is read.
+void ReadType(std::string_view& AText, TOCConstStruct& AOCConstStruct, std::string_view ABlanks = " ") {
+  const std::size_t blank = AText.find_first_of(ABlanks);
+  if (blank == std::string_view::npos) return;
+  AOCConstStruct.ConstDataType = Trim(AText.substr(0, blank));
+  AText = TrimView(AText.substr(blank + 1));
   GetDataType(AText, AOCConstStruct.ConstDataType, &AOCConstStruct, true);
 }
 
@@ -66,6 +67,7 @@ void ExtractOCConst(std::string ACodeLine, TOCConstStruct& AOCConstStruct) {
     t = TrimView(CopyView(t, p + 7));
   }
   bool typeRead = false;
+  std::string_view typeBlanks = " ";
   // A "const " behind a "(" qualifies a parameter of a block or function
   // pointer, not the declared name.
   if (const int p = Pos("const ", t); p > 0 && Pos("(", CopyView(t, 1, p - 1)) == 0) {
@@ -83,10 +85,22 @@ void ExtractOCConst(std::string ACodeLine, TOCConstStruct& AOCConstStruct) {
       else if (!typeRest.empty()) e.ConstDataType.append(" ").append(typeRest);
       typeRead = true;
     } else {
-      e.ConstType = before;
+      // `FOUNDATION_EXPORT const double X;` is exported as `double const X`
+      // is; `GS_EXPORT const char *` alone is the return type of a function
+      // declared on the next line.
+      e.ConstType = external && Contains(t, ";") ? "extern" : before;
+    }
+  } else if (e.ConstType.empty()) {
+    // `APPKIT_EXPORT NSString *Notice;`: an external variable without
+    // "extern", its words parted by blanks or tabs as the line kind allows.
+    const std::string_view word = t.substr(0, t.find_first_of(" \t"));
+    if (IsExportMacroWord(word)) {
+      e.ConstType = "extern";
+      typeBlanks = " \t";
+      t = TrimView(t.substr(word.size()));
     }
   }
-  if (!typeRead) ReadType(t, e);
+  if (!typeRead) ReadType(t, e, typeBlanks);
 
   if (const int semicolon = Pos(";", t); semicolon > 0) {
     e.ConstName = Trim(CopyView(t, 1, semicolon - 1));

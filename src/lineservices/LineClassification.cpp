@@ -35,6 +35,27 @@ bool IsNameChar(char c) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// `MACRO Type Name;`, the type one or more words with stars anywhere between:
+// a variable the library exports, written without "extern".
+bool IsExportedVariable(std::string_view ACode) {
+  std::size_t at = 0;
+  while (at < ACode.size() && IsNameChar(ACode[at])) ++at;
+  if (!IsExportMacroWord(ACode.substr(0, at))) return false;
+  int words = 0;
+  while (at < ACode.size() && ACode[at] != ';') {
+    const char c = ACode[at];
+    if (IsNameChar(c)) {
+      ++words;
+      while (at < ACode.size() && IsNameChar(ACode[at])) ++at;
+    } else if (IsBlank(c) || c == '*') {
+      ++at;
+    } else {
+      return false;
+    }
+  }
+  return words >= 2 && at < ACode.size() && TrimView(ACode.substr(at + 1)).empty();
+}
+
 // A function prototype: a "(" right after a name, ahead of any initialiser.
 // A "(^" or "(*" opens the declarator of a block or function pointer variable,
 // and an upper-case word or a "__" word before the "(" is a macro such as
@@ -53,12 +74,12 @@ bool IsFunctionPrototype(std::string_view ACode) {
   return !name.empty() && !IsUpperCaseWord(name) && !StartsWith(name, "__");
 }
 
-// A constant or external variable: "extern ", or a "const" qualifier with no
-// "(" before it (one inside a parameter list does not count); never a function
-// prototype.
+// A constant or external variable: "extern ", an exported variable, or a
+// "const" qualifier with no "(" before it (one inside a parameter list does
+// not count); never a function prototype.
 bool IsConstantLine(std::string_view ACode) {
   if (IsFunctionPrototype(ACode)) return false;
-  if (StartsWith(ACode, "extern ")) return true;
+  if (StartsWith(ACode, "extern ") || IsExportedVariable(ACode)) return true;
   std::size_t qualifier = StartsWith(ACode, "const ") ? 0 : std::string_view::npos;
   for (const std::string_view spelling : {" const ", "*const "}) {
     qualifier = std::min(qualifier, ACode.find(spelling));
@@ -87,6 +108,11 @@ bool IsUpperCaseWord(std::string_view AWord) {
   return !AWord.empty() && std::all_of(AWord.begin(), AWord.end(), [](char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
   });
+}
+
+bool IsExportMacroWord(std::string_view AWord) {
+  return IsUpperCaseWord(AWord) && AWord[0] >= 'A' && AWord[0] <= 'Z' &&
+         (AWord.ends_with("EXPORT") || AWord.ends_with("EXTERN"));
 }
 
 TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine) {

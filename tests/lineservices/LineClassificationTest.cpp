@@ -86,12 +86,25 @@ TEST(LineClassification, EnumerationMacrosOpenAnEnumeration) {
   for (const auto& c : cases) EXPECT_EQ(CheckOCCodeLineBeginType(c.line), c.kind) << c.line;
 }
 
-TEST(LineClassification, ConstantsAndFunctions) {
+TEST(LineClassification, ConstantsExportedVariablesAndFunctions) {
   struct Case {
     std::string line;
     TOCCodeLineBeginType kind;
   };
   const Case cases[] = {
+      // Variables exported through a macro, written without "extern".
+      {"APPKIT_EXPORT NSString *NSFooNotice;", cltConst},
+      {"FOUNDATION_EXPORT\tNSString\t*Notice; // posted", cltConst},
+      {"GS_EXPORT unsigned int Count ;", cltConst},
+      {"CG_EXTERN const CGFloat Gap;", cltConst},
+      {"UIKIT_EXTERN", cltNone},
+      {"GS_EXPORT void", cltNone},
+      {"APPKIT_EXPORT NSString;", cltNone},
+      {"APPKIT_EXPORT NSString *Names[];", cltNone},
+      {"APPKIT_EXPORT NSString *Notice", cltNone},
+      {"GS_GEOM_SCOPE NSRect Zero;", cltNone},
+      {"BOOL volatile ready;", cltNone},
+      {"FOUNDATION_EXPORT BOOL F(int x);", cltAnsiCProcedureBegin},
       // "*const" reads as " * const ".
       {"extern NSString *const K;", cltConst},
       {"NSString *const Key;", cltConst},
@@ -113,6 +126,17 @@ TEST(LineClassification, ConstantsAndFunctions) {
       {"static const int Limit = sizeof(int);", cltConst},
   };
   for (const auto& c : cases) EXPECT_EQ(CheckOCCodeLineBeginType(c.line), c.kind) << c.line;
+}
+
+TEST(LineClassification, ExportMacroWords) {
+  for (const char* word : {"FOUNDATION_EXPORT", "APPKIT_EXPORT", "UIKIT_EXTERN", "GS_EXPORT", "CG_EXTERN",
+                           "FOUNDATION_EXTERN", "OBJC_EXPORT"}) {
+    EXPECT_TRUE(IsExportMacroWord(word)) << word;
+  }
+  for (const char* word : {"", "BOOL", "GS_EXPORT_CLASS", "GS_GEOM_SCOPE", "Foundation_EXPORT", "_EXPORT",
+                           "EXPORTS", "extern"}) {
+    EXPECT_FALSE(IsExportMacroWord(word)) << word;
+  }
 }
 
 TEST(LineClassification, RemoveNoteSplitsCodeAndComment) {
