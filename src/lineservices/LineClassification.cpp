@@ -91,8 +91,8 @@ bool IsConstantLine(std::string_view ACode) {
 // an enumeration the way NS_ENUM does.
 bool IsEnumMacroTypedef(std::string_view ACode) {
   static constexpr std::array<std::string_view, 8> kEnumMacros = {
-      "NS_OPTIONS",    "NS_CLOSED_ENUM", "NS_ERROR_ENUM", "NS_TYPED_ENUM", "NS_TYPED_EXTENSIBLE_ENUM",
-      "CF_ENUM",       "CF_CLOSED_ENUM", "CF_OPTIONS"};
+      "NS_OPTIONS", "NS_CLOSED_ENUM", "NS_ERROR_ENUM", "NS_TYPED_ENUM",
+      "NS_TYPED_EXTENSIBLE_ENUM", "CF_ENUM", "CF_CLOSED_ENUM", "CF_OPTIONS"};
   constexpr std::size_t kAfterTypedef = std::string_view("typedef").size();
   if (ACode.size() <= kAfterTypedef || !IsBlank(ACode[kAfterTypedef])) return false;
   const std::string_view rest = TrimView(ACode.substr(kAfterTypedef));
