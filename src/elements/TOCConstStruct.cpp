@@ -1,6 +1,5 @@
 #include "elements/TOCConstStruct.h"
 
-#include <algorithm>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -15,14 +14,6 @@ namespace korvane {
 
 namespace {
 
-// An export macro such as FOUNDATION_EXPORT or UIKIT_EXTERN: upper-case
-// letters, digits and "_".
-bool IsExportMacroWord(std::string_view AWord) {
-  return !AWord.empty() && std::all_of(AWord.begin(), AWord.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-  });
-}
-
 // The first word of AText and the trimmed text after it.
 std::pair<std::string, std::string> SplitFirstWord(const std::string& AText) {
   const int space = Pos(" ", AText);
@@ -31,8 +22,9 @@ std::pair<std::string, std::string> SplitFirstWord(const std::string& AText) {
 }
 
 // The type written before "const " ("NSString *" in `NSString * const Key;`)
-// once a leading "extern" and an export macro word are set aside; empty when
-// nothing but those stands there. AExternal tells whether either was there.
+// once a leading "extern" and a macro word such as FOUNDATION_EXPORT are set
+// aside; empty when nothing but those stands there. AExternal tells whether
+// either was there.
 std::string TypeBeforeConst(const std::string& ABefore, bool& AExternal) {
   auto [word, rest] = SplitFirstWord(ABefore);
   AExternal = false;
@@ -40,7 +32,7 @@ std::string TypeBeforeConst(const std::string& ABefore, bool& AExternal) {
     AExternal = true;
     std::tie(word, rest) = SplitFirstWord(rest);
   }
-  if (IsExportMacroWord(word)) {
+  if (IsUpperCaseWord(word)) {
     AExternal = true;
     std::tie(word, rest) = SplitFirstWord(rest);
   }
@@ -49,13 +41,14 @@ std::string TypeBeforeConst(const std::string& ABefore, bool& AExternal) {
   return rest.empty() ? word : word + " " + rest;
 }
 
-// The first word of AText and what GetDataType gathers after it become the
-// constant's type; AText keeps the rest. Without a space nothing is read.
-void ReadType(std::string_view& AText, TOCConstStruct& AOCConstStruct) {
-  const int space = Pos(" ", AText);
-  if (space == 0) return;
-  AOCConstStruct.ConstDataType = Trim(CopyView(AText, 1, space - 1));
-  AText = TrimView(CopyView(AText, space + 1));
+// The first word of AText, up to one of ABlanks, and what GetDataType gathers
+// after it become the constant's type; AText keeps the rest. Without a blank
+// nothing is read.
+void ReadType(std::string_view& AText, TOCConstStruct& AOCConstStruct, std::string_view ABlanks = " ") {
+  const std::size_t blank = AText.find_first_of(ABlanks);
+  if (blank == std::string_view::npos) return;
+  AOCConstStruct.ConstDataType = Trim(AText.substr(0, blank));
+  AText = TrimView(AText.substr(blank + 1));
   GetDataType(AText, AOCConstStruct.ConstDataType, &AOCConstStruct, true);
 }
 
@@ -74,7 +67,10 @@ void ExtractOCConst(std::string ACodeLine, TOCConstStruct& AOCConstStruct) {
     t = TrimView(CopyView(t, p + 7));
   }
   bool typeRead = false;
-  if (const int p = Pos("const ", t); p > 0) {
+  std::string_view typeBlanks = " ";
+  // A "const " behind a "(" qualifies a parameter of a block or function
+  // pointer, not the declared name.
+  if (const int p = Pos("const ", t); p > 0 && Pos("(", CopyView(t, 1, p - 1)) == 0) {
     const std::string before = Trim(CopyView(t, 1, p - 1));
     t = TrimView(CopyView(t, p + 6));
     bool external = false;
@@ -89,10 +85,22 @@ void ExtractOCConst(std::string ACodeLine, TOCConstStruct& AOCConstStruct) {
       else if (!typeRest.empty()) e.ConstDataType.append(" ").append(typeRest);
       typeRead = true;
     } else {
-      e.ConstType = before;
+      // `FOUNDATION_EXPORT const double X;` is exported as `double const X`
+      // is; `GS_EXPORT const char *` alone is the return type of a function
+      // declared on the next line.
+      e.ConstType = external && Contains(t, ";") ? "extern" : before;
+    }
+  } else if (e.ConstType.empty()) {
+    // `APPKIT_EXPORT NSString *Notice;`: an external variable without
+    // "extern", its words parted by blanks or tabs as the line kind allows.
+    const std::string_view word = t.substr(0, t.find_first_of(" \t"));
+    if (IsExportMacroWord(word)) {
+      e.ConstType = "extern";
+      typeBlanks = " \t";
+      t = TrimView(t.substr(word.size()));
     }
   }
-  if (!typeRead) ReadType(t, e);
+  if (!typeRead) ReadType(t, e, typeBlanks);
 
   if (const int semicolon = Pos(";", t); semicolon > 0) {
     e.ConstName = Trim(CopyView(t, 1, semicolon - 1));

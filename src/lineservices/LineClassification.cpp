@@ -1,5 +1,6 @@
 #include "lineservices/LineClassification.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -36,7 +37,91 @@ bool IsLinkageGuardOpening(std::string_view ACode) {
   return rest.empty() || rest == "{";
 }
 
+bool IsNameChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// `MACRO Type Name;`, the type one or more words with stars anywhere between:
+// a variable the library exports, written without "extern".
+bool IsExportedVariable(std::string_view ACode) {
+  std::size_t at = 0;
+  while (at < ACode.size() && IsNameChar(ACode[at])) ++at;
+  if (!IsExportMacroWord(ACode.substr(0, at))) return false;
+  int words = 0;
+  while (at < ACode.size() && ACode[at] != ';') {
+    const char c = ACode[at];
+    if (IsNameChar(c)) {
+      ++words;
+      while (at < ACode.size() && IsNameChar(ACode[at])) ++at;
+    } else if (IsBlank(c) || c == '*') {
+      ++at;
+    } else {
+      return false;
+    }
+  }
+  return words >= 2 && at < ACode.size() && TrimView(ACode.substr(at + 1)).empty();
+}
+
+// A function prototype: a "(" right after a name, ahead of any initialiser.
+// A "(^" or "(*" opens the declarator of a block or function pointer variable,
+// and an upper-case word or a "__" word before the "(" is a macro such as
+// NS_AVAILABLE_IOS(8_0) or __attribute__((unused)) standing after a name.
+bool IsFunctionPrototype(std::string_view ACode) {
+  const std::string_view head = ACode.substr(0, ACode.find('='));
+  const std::size_t paren = head.find('(');
+  if (paren == std::string_view::npos) return false;
+  const std::string_view inside = TrimView(head.substr(paren + 1));
+  if (StartsWith(inside, "^") || StartsWith(inside, "*")) return false;
+  std::size_t end = paren;
+  while (end > 0 && IsBlank(head[end - 1])) --end;
+  std::size_t start = end;
+  while (start > 0 && IsNameChar(head[start - 1])) --start;
+  const std::string_view name = head.substr(start, end - start);
+  return !name.empty() && !IsUpperCaseWord(name) && !StartsWith(name, "__");
+}
+
+// A constant or external variable: "extern ", an exported variable, or a
+// "const" qualifier with no "(" before it (one inside a parameter list does
+// not count); never a function prototype.
+bool IsConstantLine(std::string_view ACode) {
+  if (IsFunctionPrototype(ACode)) return false;
+  if (StartsWith(ACode, "extern ") || IsExportedVariable(ACode)) return true;
+  std::size_t qualifier = StartsWith(ACode, "const ") ? 0 : std::string_view::npos;
+  for (const std::string_view spelling : {" const ", "*const "}) {
+    qualifier = std::min(qualifier, ACode.find(spelling));
+  }
+  return qualifier != std::string_view::npos && ACode.substr(0, qualifier).find('(') == std::string_view::npos;
+}
+
+// `typedef NS_OPTIONS(NSUInteger, Name) {` and the other macros that declare
+// an enumeration the way NS_ENUM does.
+bool IsEnumMacroTypedef(std::string_view ACode) {
+  static constexpr std::array<std::string_view, 8> kEnumMacros = {
+      "NS_OPTIONS", "NS_CLOSED_ENUM", "NS_ERROR_ENUM", "NS_TYPED_ENUM",
+      "NS_TYPED_EXTENSIBLE_ENUM", "CF_ENUM", "CF_CLOSED_ENUM", "CF_OPTIONS"};
+  constexpr std::size_t kAfterTypedef = std::string_view("typedef").size();
+  if (ACode.size() <= kAfterTypedef || !IsBlank(ACode[kAfterTypedef])) return false;
+  const std::string_view rest = TrimView(ACode.substr(kAfterTypedef));
+  for (const auto macro : kEnumMacros) {
+    if (StartsWith(rest, macro) && StartsWith(TrimView(rest.substr(macro.size())), "(")) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool IsUpperCaseWord(std::string_view AWord) {
+  return !AWord.empty() && std::all_of(AWord.begin(), AWord.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+bool IsExportMacroWord(std::string_view AWord) {
+  return IsUpperCaseWord(AWord) && AWord[0] >= 'A' && AWord[0] <= 'Z' &&
+         (AWord.ends_with("EXPORT") || AWord.ends_with("EXTERN"));
+}
 
 TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine) {
   std::string_view t = TrimView(ACodeLine);
@@ -69,7 +154,9 @@ TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine) {
 
   t = RemoveNoteOnlyView(t);
   if (StartsWith(t, "typedef")) {
-    if (StartsWith(t, "typedef enum") || StartsWith(t, "typedef NS_ENUM")) return cltEnumBegin;
+    if (StartsWith(t, "typedef enum") || StartsWith(t, "typedef NS_ENUM") || IsEnumMacroTypedef(t)) {
+      return cltEnumBegin;
+    }
     if (StartsWith(t, "typedef struct")) return cltStructBegin;
     return cltTypedefBegin;
   }
@@ -78,9 +165,7 @@ TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine) {
   if (IsLinkageGuardOpening(t)) return cltNoUse;
   if (StartsWith(t, "enum ")) return cltEnumBegin;
   if (StartsWith(t, "struct ")) return cltStructBegin;
-  if (StartsWith(t, "const ") || StartsWith(t, "extern ") || Contains(t, " const ")) {
-    return cltConst;
-  }
+  if (IsConstantLine(t)) return cltConst;
   if (StartsWith(t, "#define ")) return cltDefine;
   if (StartsWith(t, "@interface")) return cltClassBegin;
   if (StartsWith(t, "@class")) return cltClassPreDeclare;

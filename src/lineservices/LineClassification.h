@@ -30,6 +30,14 @@ enum TOCCodeLineBeginType {
 // The kind of a header line, judged by how it begins.
 TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine);
 
+// A word of upper-case letters, digits and "_", the shape of a macro name.
+bool IsUpperCaseWord(std::string_view AWord);
+
+// An export macro such as FOUNDATION_EXPORT, UIKIT_EXTERN or GS_EXPORT: an
+// upper-case word ending in EXPORT or EXTERN. The ending keeps out upper-case
+// types (BOOL, SEL) and scope macros of inline definitions (GS_GEOM_SCOPE).
+bool IsExportMacroWord(std::string_view AWord);
+
 // The code part of a line; ANote receives the comment part.
 std::string RemoveNote(std::string_view ACodeLine, std::string& ANote);
 std::string RemoveNoteOnly(std::string_view ACodeLine);

@@ -63,9 +63,17 @@ TEST_F(ConstTest, DeclarationsAndAccessors) {
        "function ModeBits:unsigned int;",
        "unsigned int"},
       {"NSString * const ModeLocal;", "", "NSString*", "ModeLocal", "ModeLocal=NSString;", ""},
-      // Nothing but an export macro before "const ": read as written.
-      {"FOUNDATION_EXPORT const CGFloat ModeGap;", "FOUNDATION_EXPORT", "CGFloat", "ModeGap",
-       "ModeGap=CGFloat;", ""},
+      // An export macro before "const " exports the variable as one after the type does.
+      {"FOUNDATION_EXPORT const CGFloat ModeGap;", "extern", "CGFloat", "ModeGap", "function ModeGap:CGFloat;",
+       "CGFloat"},
+      {"UIKIT_EXTERN NSString *const ModeKey;", "extern", "NSString*", "ModeKey", "function ModeKey:NSString;",
+       "NSString"},
+      // Exported variables written without "extern" or "const".
+      {"APPKIT_EXPORT NSString *ModeNotice;", "extern", "NSString*", "ModeNotice", "function ModeNotice:NSString;",
+       "NSString"},
+      {"APPKIT_EXPORT\tNSString\t*ModeNotice; // posted", "extern", "NSString*", "ModeNotice",
+       "function ModeNotice:NSString;// posted", "NSString"},
+      {"GS_EXPORT BOOL ModeOn;", "extern", "BOOL", "ModeOn", "function ModeOn:Boolean;", "Boolean"},
   };
   for (const auto& c : cases) {
     TOCConstStruct e;
@@ -93,11 +101,25 @@ TEST_F(ConstTest, WithoutSemicolonGeneratesNothing) {
   EXPECT_EQ(c.GetImple("L"), "function :NSString;\r\nbegin\r\n\tResult:=CocoaNSStringConst(L, '');\r\nend;\r\n");
 }
 
+TEST_F(ConstTest, ReturnTypeLineOfAnExportedFunctionHasNoAccessor) {
+  TOCConstStruct c;
+  c.ParseOCCodeLine("GS_EXPORT const char *");
+  EXPECT_TRUE(c.GenerateODCodeLines().Empty());
+  EXPECT_EQ(c.GetImple("L"), "");
+}
+
 TEST_F(ConstTest, BlockTypeDeclaredAhead) {
   TOCConstStruct c;
   c.ParseOCCodeLine("extern void (^ModeHandler)(BOOL ok);");
   EXPECT_EQ(c.PreDatatypeDeclareStringList.Lines(),
             (Lines{"TModeHandlerEvent=procedure (ok:Boolean) of object;"}));
+
+  // A "const " inside the parameters leaves the variable external.
+  TOCConstStruct withConst;
+  withConst.ParseOCCodeLine("extern void (^ModeHandler)(const int ok);");
+  EXPECT_EQ(withConst.ConstType, "extern");
+  EXPECT_EQ(withConst.ConstDataType, c.ConstDataType);
+  EXPECT_EQ(withConst.PreDatatypeDeclareStringList.Count(), 1);
 }
 
 }  // namespace

@@ -59,6 +59,11 @@ TEST_F(EnumTest, NameFromHeadAndClosingLines) {
       {{"enum Mode {", "  XA,", "  YB", "};"}, ""},
       {{"typedef NS_ENUM(NSInteger, Mode) {", "  A,", "} NS_ENUM_AVAILABLE(10_0, 6_0);"}, "Mode"},
       {{"typedef NS_ENUM(NSInteger, Mode) {", "  A,", "} Kind;"}, "Kind"},
+      // The other enumeration macros name the type in their last argument too.
+      {{"typedef NS_OPTIONS(NSUInteger, UIFoo) {", "  A = 1 << 0,", "};"}, "UIFoo"},
+      {{"typedef CF_ENUM(int32_t, CFFoo) {", "  A,", "};"}, "CFFoo"},
+      {{"typedef NS_CLOSED_ENUM(NSInteger, Side) {", "  A,", "};"}, "Side"},
+      {{"typedef NS_ERROR_ENUM(FooErrorDomain, FooError) {", "  A = 1,", "};"}, "FooError"},
   };
   for (const auto& c : cases) {
     TOCEnumStruct e;

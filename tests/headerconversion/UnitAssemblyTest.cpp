@@ -160,6 +160,51 @@ TEST_F(UnitAssemblyTest, WithoutImportEveryElementIsInTheTypeSection) {
   EXPECT_NE(unit.find("{} procedure Reset();cdecl;external "), std::string::npos) << unit;
 }
 
+// Exported variables, "*const", enumeration macros and functions with a
+// "const" parameter, each read as its kind from the header walk on.
+TEST_F(UnitAssemblyTest, LineKindsOfExportsEnumerationMacrosAndConstParameters) {
+  const std::string unit = Convert(
+      "APPKIT_EXPORT NSString *FooNotice;\n"
+      "UIKIT_EXTERN NSString *const FooKey;\n"
+      "typedef NS_OPTIONS(NSUInteger, FooSides) {\n"
+      "  FooSideLeft = 1 << 0,\n"
+      "  FooSideRight = 1 << 1\n"
+      "};\n"
+      "CG_EXTERN void FooSetDash(CGFloat phase, const CGFloat *lengths);\n",
+      "Foo");
+  const std::string typeSection = Tabs(R"(
+\t//APPKIT_EXPORT NSString *FooNotice;
+\tfunction FooNotice:NSString;
+\t//UIKIT_EXTERN NSString *const FooKey;
+\tfunction FooKey:NSString;
+\t//typedef NS_OPTIONS(NSUInteger, FooSides) {
+\t  //FooSideLeft = 1 << 0,
+\t  //FooSideRight = 1 << 1
+\t//};
+\t//typedef NS_OPTIONS(NSUInteger, FooSides) {
+type
+\tFooSides_=(
+\t//(NSUInteger, FooSides) {
+\t  FooSideLeft = 1  shl  0,
+\t  FooSideRight = 1  shl  1
+\t);
+\tFooSides=Integer;
+)");
+  EXPECT_NE(unit.find(typeSection), std::string::npos) << unit;
+  EXPECT_NE(unit.find(Tabs("\t//CG_EXTERN void FooSetDash(CGFloat phase, const CGFloat *lengths);\n"
+                           "\t{CG_EXTERN} procedure FooSetDash(")),
+            std::string::npos)
+      << unit;
+  // Declared in the type section and bound as an external below.
+  EXPECT_NE(unit.find("{CG_EXTERN} procedure FooSetDash("), unit.rfind("{CG_EXTERN} procedure FooSetDash(")) << unit;
+  for (const char* name : {"FooNotice", "FooKey"}) {
+    const std::string body = Concat("function ", name, ":NSString;\nbegin\n\tResult:=CocoaNSStringConst(", kLib,
+                                    ", '", name, "');\nend;\n");
+    EXPECT_NE(unit.find(body), std::string::npos) << unit;
+  }
+  EXPECT_EQ(unit.find("Result:=Cocoavoid"), std::string::npos) << unit;
+}
+
 TEST_F(UnitAssemblyTest, BareFrameForEmptyHeader) {
   TOCHeaderFile header;
   header.ParseObjectiveCCodeLines(LineList::InputLines());

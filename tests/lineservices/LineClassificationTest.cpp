@@ -39,7 +39,7 @@ TEST(LineClassification, KindOfEachLine) {
       {"#define\tX(a) a", cltAnsiCProcedureBegin},
       {"typedef NS_ENUM(NSInteger, Mode) {", cltEnumBegin},
       {"typedef enum {", cltEnumBegin},
-      {"typedef NS_OPTIONS(NSUInteger, Mode) {", cltTypedefBegin},
+      {"typedef NS_OPTIONS(NSUInteger, Mode) {", cltEnumBegin},
       {"typedef struct Pt Pt;", cltStructBegin},
       {"typedef NSInteger Level;", cltTypedefBegin},
       {"enum {", cltEnumBegin},
@@ -48,7 +48,7 @@ TEST(LineClassification, KindOfEachLine) {
       {"const int k = 1;", cltConst},
       {"extern NSString *const Key;", cltConst},
       {"FOUNDATION_EXPORT NSString * const Key;", cltConst},
-      {"UIKIT_EXTERN NSString *const Key;", cltNone},
+      {"UIKIT_EXTERN NSString *const Key;", cltConst},
       {"@interface View : NSObject API_AVAILABLE(ios(10.0))", cltClassBegin},
       {"API_AVAILABLE(ios(10.0)) @interface View : NSObject", cltNone},
       {"API_AVAILABLE(ios(10.0) @interface View : NSObject", cltAnsiCProcedureBegin},
@@ -67,6 +67,79 @@ TEST(LineClassification, KindOfEachLine) {
       {"// \xE4\xB8\xAD\xE6\x96\x87", cltNote},
   };
   for (const auto& c : cases) EXPECT_EQ(CheckOCCodeLineBeginType(c.line), c.kind) << c.line;
+}
+
+TEST(LineClassification, EnumerationMacrosOpenAnEnumeration) {
+  struct Case {
+    std::string line;
+    TOCCodeLineBeginType kind;
+  };
+  const Case cases[] = {
+      {"typedef CF_ENUM(int32_t, CFFoo) {", cltEnumBegin},
+      {"typedef CF_OPTIONS(CFOptionFlags, CFFoo) {", cltEnumBegin},
+      {"typedef NS_CLOSED_ENUM(NSInteger, Side) {", cltEnumBegin},
+      {"typedef NS_ERROR_ENUM(FooErrorDomain, FooError) {", cltEnumBegin},
+      {"typedef NS_TYPED_ENUM (NSInteger, Kind) {", cltEnumBegin},
+      {"typedef NS_OPTIONS(NSUInteger, Mode);", cltEnumBegin},
+      // A trailing macro marks a typedef, and a longer word is another macro.
+      {"typedef NSString *FooKey NS_TYPED_ENUM;", cltTypedefBegin},
+      {"typedef NS_OPTIONS_WORD Mode;", cltTypedefBegin},
+      {"typedefNS_OPTIONS(NSUInteger, Mode) {", cltTypedefBegin},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CheckOCCodeLineBeginType(c.line), c.kind) << c.line;
+}
+
+TEST(LineClassification, ConstantsExportedVariablesAndFunctions) {
+  struct Case {
+    std::string line;
+    TOCCodeLineBeginType kind;
+  };
+  const Case cases[] = {
+      // Variables exported through a macro, written without "extern".
+      {"APPKIT_EXPORT NSString *NSFooNotice;", cltConst},
+      {"FOUNDATION_EXPORT\tNSString\t*Notice; // posted", cltConst},
+      {"GS_EXPORT unsigned int Count ;", cltConst},
+      {"CG_EXTERN const CGFloat Gap;", cltConst},
+      {"UIKIT_EXTERN", cltNone},
+      {"GS_EXPORT void", cltNone},
+      {"APPKIT_EXPORT NSString;", cltNone},
+      {"APPKIT_EXPORT NSString *Names[];", cltNone},
+      {"APPKIT_EXPORT NSString *Notice", cltNone},
+      {"GS_GEOM_SCOPE NSRect Zero;", cltNone},
+      {"BOOL volatile ready;", cltNone},
+      {"FOUNDATION_EXPORT BOOL F(int x);", cltAnsiCProcedureBegin},
+      // "*const" reads as " * const ".
+      {"extern NSString *const K;", cltConst},
+      {"NSString *const Key;", cltConst},
+      {"UIKIT_EXTERN NSString *const Key NS_AVAILABLE_IOS(8_0);", cltConst},
+      // A "const" in a parameter list, or a function prototype, is no constant.
+      {"void F(int a, const int b);", cltAnsiCProcedureBegin},
+      {"CG_EXTERN void CGContextSetLineDash(CGContextRef c, CGFloat phase, const CGFloat *lengths, size_t count);",
+       cltAnsiCProcedureBegin},
+      {"const char *Name(void);", cltAnsiCProcedureBegin},
+      {"extern void Reset(void);", cltAnsiCProcedureBegin},
+      {"NSMapGet(NSMapTable *table, const void *key);", cltAnsiCProcedureBegin},
+      {"  void (*retain)(NSMapTable *, const void *);", cltAnsiCProcedureBegin},
+      {"- (void)take:(NSString * const)s;", cltProcedure},
+      {"- (BOOL (*)(const void *a, const void *b,", cltProcedure},
+      // Block and function pointer variables, trailing macros and initialisers.
+      {"extern void (^Handler)(const char *s);", cltConst},
+      {"extern int (*Hook)(int);", cltConst},
+      {"static const NSSize Zero __attribute__((unused)) = {0.0,0.0};", cltConst},
+      {"static const int Limit = sizeof(int);", cltConst},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CheckOCCodeLineBeginType(c.line), c.kind) << c.line;
+}
+
+TEST(LineClassification, ExportMacroWords) {
+  for (const char* word : {"FOUNDATION_EXPORT", "APPKIT_EXPORT", "UIKIT_EXTERN", "GS_EXPORT", "CG_EXTERN",
+                           "FOUNDATION_EXTERN", "OBJC_EXPORT"}) {
+    EXPECT_TRUE(IsExportMacroWord(word)) << word;
+  }
+  for (const char* word : {"", "BOOL", "GS_EXPORT_CLASS", "GS_GEOM_SCOPE", "Foundation_EXPORT", "_EXPORT",
+                           "EXPORTS", "extern"}) {
+    EXPECT_FALSE(IsExportMacroWord(word)) << word;
+  }
 }
 
 TEST(LineClassification, RemoveNoteSplitsCodeAndComment) {
