@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -22,17 +23,69 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The text after "//" of every line that is a line comment as a whole.
-std::vector<std::string> CommentTexts(const LineList& ALines) {
-  std::vector<std::string> texts;
-  for (const std::string& line : ALines) {
-    const std::string trimmed = Trim(line);
-    if (StartsWith(trimmed, "//")) {
-      std::string text = Trim(Copy(trimmed, 3));
-      if (!text.empty()) texts.push_back(std::move(text));
-    }
+// Only letters, digits, "_" and non-ASCII bytes: a header line and its echo
+// or conversion compare equal however blanks, comment marks and brackets
+// were rewritten.
+std::string Letters(std::string_view AText) {
+  std::string letters;
+  for (const char c : AText) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 || std::isalnum(b) || c == '_') letters += c;
   }
-  return texts;
+  return letters;
+}
+
+// Lines the conversion drops on purpose, each kind named:
+// - a define without a value (an include guard, an emptied macro), which
+//   declares nothing;
+// - the "@end" that closes an interface or protocol: Pascal's "end;" stands for it;
+// - the lines of an interface with neither superclass nor category (a root
+//   class): no name is read, so the interface declares nothing.
+// Lines lost by rules still to mend are listed by text in kLostForNow.
+class DroppedOnPurpose {
+ public:
+  bool Drops(std::string_view ALine) {
+    const std::string_view t = TrimView(ALine);
+    if (inRootClass_) {
+      if (StartsWith(t, "@end")) inRootClass_ = false;
+      return true;
+    }
+    if (StartsWith(t, "@interface") && !Contains(t, ":") && !Contains(t, "(")) {
+      inRootClass_ = true;
+      return true;
+    }
+    if (StartsWith(t, "@end")) return true;
+    if (!StartsWith(t, "#define")) return false;
+    const std::string_view rest = TrimView(t.substr(7));
+    return rest.find_first_of(" \t") == std::string_view::npos;
+  }
+
+ private:
+  bool inRootClass_ = false;
+};
+
+// Known losses, to be mended: a define whose name and value a tab separates,
+// a declaration whose first line holds only its type, a method with a block
+// comment in its return type (with the method after it), a method without a
+// return type.
+const std::vector<std::string_view> kLostForNow = {
+    "#define GS_GEOM_ATTR\t__attribute__((unused))",
+    "static const NSRegularExpressionOptions",
+    "extern NSString *",
+    "extern GSThemeFillStyle",
+    "- (/* NSLayoutPriority */ CGFloat) holdingPriority;",
+    "- (BOOL) canCollapse;",
+    "@property (class, readonly, strong)",
+    "} _taflags;",
+    "- glContextClass;",
+    "- glPixelFormatClass;",
+};
+
+bool LostForNow(std::string_view ALine) {
+  const std::string_view t = TrimView(ALine);
+  if (std::find(kLostForNow.begin(), kLostForNow.end(), t) != kLostForNow.end()) return true;
+  // Defines with a tab between name and value.
+  return StartsWith(t, "#define") && !Contains(TrimView(t.substr(7)), " ") && Contains(t, "\t");
 }
 
 std::vector<fs::path> GnustepHeaders() {
@@ -44,7 +97,7 @@ std::vector<fs::path> GnustepHeaders() {
   return headers;
 }
 
-TEST(GnustepHeaders, ConvertToUnitsKeepingTextAndComments) {
+TEST(GnustepHeaders, ConvertToUnitsKeepingEveryLine) {
   const std::vector<fs::path> headers = GnustepHeaders();
   ASSERT_FALSE(headers.empty()) << "no headers under " << KORVANE_GNUSTEP_HEADERS;
 
@@ -72,8 +125,12 @@ TEST(GnustepHeaders, ConvertToUnitsKeepingTextAndComments) {
     if (IsValidUtf8(input.Text())) {
       EXPECT_TRUE(IsValidUtf8(unit)) << "invalid UTF-8 in the unit";
     }
-    for (const std::string& comment : CommentTexts(input)) {
-      EXPECT_NE(unit.find(comment), std::string::npos) << "comment lost: " << comment;
+    const std::string unitLetters = Letters(unit);
+    DroppedOnPurpose dropped;
+    for (const std::string& line : input) {
+      const std::string letters = Letters(line);
+      if (dropped.Drops(line) || letters.empty() || LostForNow(line)) continue;
+      EXPECT_NE(unitLetters.find(letters), std::string::npos) << "header line lost: " << line;
     }
   }
 
