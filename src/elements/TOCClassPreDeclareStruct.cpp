@@ -9,7 +9,8 @@ namespace korvane {
 void TOCClassPreDeclareStruct::Clear() {
   TOCCodeLineElementStruct::Clear();
   OCClassName.clear();
-  DeclaredInHeader.clear();
+  DeclaredAbove.clear();
+  DeclaredBelow.clear();
 }
 
 void TOCClassPreDeclareStruct::ParseOCCodeLine(std::string ACodeLine) {
@@ -25,8 +26,13 @@ LineList& TOCClassPreDeclareStruct::GenerateODCodeLines() {
   if (!OCClassName.empty()) {
     LineList names;
     names.SetCommaText(OCClassName);
+    const auto holds = [](const std::vector<std::string>& ANames, const std::string& AName) {
+      return std::find(ANames.begin(), ANames.end(), AName) != ANames.end();
+    };
     for (const auto& name : names) {
-      if (std::find(DeclaredInHeader.begin(), DeclaredInHeader.end(), name) == DeclaredInHeader.end()) {
+      if (holds(DeclaredBelow, name)) {
+        ODCodeLines.Add(name + "=interface;");
+      } else if (!holds(DeclaredAbove, name)) {
         ODCodeLines.Add(name + "=Pointer;");
       }
     }

@@ -18,9 +18,11 @@ class TOCClassPreDeclareStruct final : public TOCCodeLineElementStruct {
   LineList& GenerateODCodeLines() override;
 
   std::string OCClassName;  // "A, B": one or more names
-  // Names the same header declares itself: they get no pointer declaration,
-  // which would declare them twice.
-  std::vector<std::string> DeclaredInHeader;
+  // Names the same header declares itself. Above: declared already, so no
+  // line. Below: declared ahead ("Name=interface;"), so that what stands in
+  // between can use them.
+  std::vector<std::string> DeclaredAbove;
+  std::vector<std::string> DeclaredBelow;
 };
 
 }  // namespace korvane

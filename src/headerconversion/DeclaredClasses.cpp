@@ -1,7 +1,6 @@
 #include "headerconversion/DeclaredClasses.h"
 
 #include <cctype>
-#include <string_view>
 
 #include "lineservices/TextPrimitives.h"
 
@@ -26,30 +25,43 @@ bool ReadDeclaredName(std::string_view ALine, std::string_view AKeyword, std::st
   return true;
 }
 
-}  // namespace
-
-DeclaredClasses ClassesDeclaredIn(const LineList& ALines) {
-  DeclaredClasses names;
+// The class or protocol a line declares: "@interface Name" that is no
+// category or extension, "@protocol Name" that is no forward declaration.
+std::string_view DeclaredBy(std::string_view ALine) {
+  const std::string_view t = TrimView(ALine);
   std::string_view name;
   std::string_view rest;
-  for (const std::string_view line : ALines) {
-    const std::string_view t = TrimView(line);
-    if (t.empty() || t[0] != '@') continue;
-    if (ReadDeclaredName(t, "@interface", name, rest)) {
-      if (!StartsWith(rest, "(")) names.emplace(name);
-    } else if (ReadDeclaredName(t, "@protocol", name, rest)) {
-      if (!StartsWith(rest, ";") && !StartsWith(rest, ",")) names.emplace(name);
-    }
+  if (t.empty() || t[0] != '@') return {};
+  if (ReadDeclaredName(t, "@interface", name, rest)) return StartsWith(rest, "(") ? std::string_view() : name;
+  if (ReadDeclaredName(t, "@protocol", name, rest)) {
+    return StartsWith(rest, ";") || StartsWith(rest, ",") ? std::string_view() : name;
   }
-  return names;
+  return {};
 }
 
-void MarkDeclaredInHeader(TOCClassPreDeclareStruct& AForward, const DeclaredClasses& ANames) {
-  if (ANames.empty() || AForward.OCClassName.empty()) return;
+}  // namespace
+
+DeclaredClasses::DeclaredClasses(const LineList& ALines) {
+  for (const std::string_view line : ALines) {
+    if (const std::string_view name = DeclaredBy(line); !name.empty()) all_.emplace(name);
+  }
+}
+
+void DeclaredClasses::Reached(std::string_view ALine) {
+  if (all_.empty()) return;
+  if (const std::string_view name = DeclaredBy(ALine); !name.empty()) reached_.emplace(name);
+}
+
+void DeclaredClasses::Mark(TOCClassPreDeclareStruct& AForward) const {
+  if (all_.empty() || AForward.OCClassName.empty()) return;
   LineList names;
   names.SetCommaText(AForward.OCClassName);
   for (const auto& name : names) {
-    if (ANames.contains(name)) AForward.DeclaredInHeader.push_back(name);
+    if (reached_.contains(name)) {
+      AForward.DeclaredAbove.push_back(name);
+    } else if (all_.contains(name)) {
+      AForward.DeclaredBelow.push_back(name);
+    }
   }
 }
 

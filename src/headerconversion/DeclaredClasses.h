@@ -1,8 +1,10 @@
 // The classes and protocols a header declares itself, so that its forward
-// declarations ("@class Foo;") do not declare them a second time.
+// declarations ("@class Foo;") neither declare them a second time nor hide
+// them behind an untyped pointer.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "elements/TOCClassPreDeclareStruct.h"
@@ -10,13 +12,20 @@
 
 namespace korvane {
 
-using DeclaredClasses = std::unordered_set<std::string>;
+class DeclaredClasses {
+ public:
+  // Reads every line of the header for the names it declares.
+  explicit DeclaredClasses(const LineList& ALines);
 
-// The names after "@interface" (not categories or extensions) and after
-// "@protocol" (not forward declarations) at the start of a line.
-DeclaredClasses ClassesDeclaredIn(const LineList& ALines);
+  // The walk has reached ALine, which starts a top-level element.
+  void Reached(std::string_view ALine);
+  // Marks each name of a forward declaration the header declares above the
+  // walk's position or below it.
+  void Mark(TOCClassPreDeclareStruct& AForward) const;
 
-// Marks the names of a forward declaration that `ANames` holds.
-void MarkDeclaredInHeader(TOCClassPreDeclareStruct& AForward, const DeclaredClasses& ANames);
+ private:
+  std::unordered_set<std::string> all_;
+  std::unordered_set<std::string> reached_;
+};
 
 }  // namespace korvane

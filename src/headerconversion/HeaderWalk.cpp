@@ -101,13 +101,14 @@ UnconvertedDeclarations WalkHeaderElements(LineList& ALines, WalkedLines AWalked
   // Released lines go to elements that are only written out.
   BlockLines lines = release ? BlockLines(ALines, ParsedLines::Dropped) : BlockLines(ALines);
 
-  const DeclaredClasses declared = ClassesDeclaredIn(ALines);
+  DeclaredClasses declared(ALines);
   UnconvertedDeclarations unconverted;
   LineList block;
   SetAsideText setAside;
   for (int i = 0; i < ALines.Count(); ++i) {
     const int first = i;
     const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(ALines[i]);
+    declared.Reached(ALines[i]);
     if (kind == cltNoteBegin) {
       AOnElement(GatherBlockComment(lines, i));
       releaseUpTo(first, i);
@@ -149,7 +150,7 @@ UnconvertedDeclarations WalkHeaderElements(LineList& ALines, WalkedLines AWalked
         unconverted.push_back(first + 1);
       }
     }
-    if (auto* forward = As<TOCClassPreDeclareStruct>(*started.element)) MarkDeclaredInHeader(*forward, declared);
+    if (auto* forward = As<TOCClassPreDeclareStruct>(*started.element)) declared.Mark(*forward);
     releaseUpTo(first, i);
     AOnElement(std::move(started.element));
   }

@@ -29,6 +29,14 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kFixedUse
     {"\tMacApi.ObjCRuntime,", "\tMacapi.ObjCRuntime,"},
 }};
 
+// Whether the element's lines declare a routine (a C function, the accessor
+// of an external constant) rather than types.
+bool DeclaresRoutine(const TOCElementStruct& AElement) {
+  if (const auto* function = As<TCProcedureStruct>(AElement)) return !function->ProcedureName.empty();
+  const auto* constant = As<TOCConstStruct>(AElement);
+  return constant != nullptr && constant->ConstType == "extern" && !constant->ConstName.empty();
+}
+
 bool IsImport(const TOCElementStruct& AElement) {
   return As<TOCImportHeaderStruct>(AElement) != nullptr;
 }
@@ -116,7 +124,10 @@ void UnitBuilder::AddMain(TOCElementStruct& AElement, GeneratedLines ALines) {
   {
     const Recording recording(typeNames_[kTypes]);
     typeSection_.AddLines(AElement.PreDatatypeDeclareStringList);
-    WriteGeneratedLines(AElement, typeSection_, ALines);
+    // Routines stand after all types, which so stay in one section: a
+    // forward declaration is resolved only within its own section.
+    LineSink& sink = DeclaresRoutine(AElement) ? static_cast<LineSink&>(routinesSink_) : typeSection_;
+    WriteGeneratedLines(AElement, sink, ALines);
   }
   if (const auto* function = As<TCProcedureStruct>(AElement)) {
     const Recording recording(typeNames_[kFunctions]);
@@ -179,6 +190,7 @@ PackedLines UnitBuilder::Finish() {
   }
   unit.Add("");
   unit.Append(std::move(types_));
+  unit.Append(std::move(routines_));
   unit.Append(Packed({"{$ENDIF}", "", "implementation", "", "{$IFDEF IOS}"}));
   unit.Append(std::move(functions_));
   unit.Append(Packed({"", "{$O-}"}));

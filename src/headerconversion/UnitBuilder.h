@@ -66,6 +66,7 @@ class UnitBuilder {
   LineList head_;
   LineList uses_;
   PackedLines types_;
+  PackedLines routines_;  // the interface section's routine headings
   PackedLines functions_;
   PackedLines classes_;
   PackedLines constants_;
@@ -73,6 +74,7 @@ class UnitBuilder {
   // Kept for the whole unit: each lends one line buffer to every element.
   PackedLinesSink typesSink_{types_, 1};
   TypeSectionSink typeSection_{typesSink_, types_};
+  PackedLinesSink routinesSink_{routines_, 1};
   PackedLinesSink protocolsSink_{protocols_};
   std::array<TypeNames, kPartCount> typeNames_;
 };

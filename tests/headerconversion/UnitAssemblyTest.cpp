@@ -172,17 +172,20 @@ TEST_F(UnitAssemblyTest, LineKindsOfExportsEnumerationMacrosAndConstParameters) 
       "};\n"
       "CG_EXTERN void FooSetDash(CGFloat phase, const CGFloat *lengths);\n",
       "Foo");
-  const std::string typeSection = Tabs(R"(
+  EXPECT_NE(unit.find(Tabs(R"(
 \t//APPKIT_EXPORT NSString *FooNotice;
 \tfunction FooNotice:NSString;
 \t//UIKIT_EXTERN NSString *const FooKey;
 \tfunction FooKey:NSString;
+)")),
+            std::string::npos)
+      << unit;
+  const std::string typeSection = Tabs(R"(
 \t//typedef NS_OPTIONS(NSUInteger, FooSides) {
 \t  //FooSideLeft = 1 << 0,
 \t  //FooSideRight = 1 << 1
 \t//};
 \t//typedef NS_OPTIONS(NSUInteger, FooSides) {
-type
 \tFooSides_=(
 \t//(NSUInteger, FooSides) {
 \t  FooSideLeft = 1  shl  0,
@@ -429,12 +432,6 @@ type
 \t//#define ATLAS_MASK 0xFF // low byte
 \t const ATLAS_MASK=$FF;// low byte //#define ATLAS_MASK 0xFF // low byte
 \t
-\t//extern NSString * const AtlasErrorDomain;
-\tfunction AtlasErrorDomain:NSString;
-\t//FOUNDATION_EXPORT NSString * const AtlasDidLoadNotification;
-\tfunction AtlasDidLoadNotification:NSString;
-\t//FOUNDATION_EXPORT AtlasCoordinate AtlasCoordinateMake(double lat, double lng);
-\t{FOUNDATION_EXPORT} function AtlasCoordinateMake(lat:double;lng:double):AtlasCoordinate;cdecl;
 \t
 \t//@interface AtlasMapView : UIView
 \t//@interface AtlasMapView : UIView
@@ -485,6 +482,12 @@ type
 \t
 \t
 \t
+\t//extern NSString * const AtlasErrorDomain;
+\tfunction AtlasErrorDomain:NSString;
+\t//FOUNDATION_EXPORT NSString * const AtlasDidLoadNotification;
+\tfunction AtlasDidLoadNotification:NSString;
+\t//FOUNDATION_EXPORT AtlasCoordinate AtlasCoordinateMake(double lat, double lng);
+\t{FOUNDATION_EXPORT} function AtlasCoordinateMake(lat:double;lng:double):AtlasCoordinate;cdecl;
 {$ENDIF}
 
 implementation

@@ -34,14 +34,14 @@ class UnitFrameTest : public ::testing::Test {
   }
 };
 
-TEST_F(UnitFrameTest, TypeSectionIsOpenedAgainAfterRoutinesAndConstants) {
+TEST_F(UnitFrameTest, RoutinesFollowTheTypesAndConstantsReopenTheTypeSection) {
   EXPECT_EQ(TypeSection("#import <Foundation/Foundation.h>\n"
                         "#define LIMIT 3\n"
                         "typedef NSInteger Level;\n"
                         "extern NSString * const Key;\n"
                         "FOUNDATION_EXPORT void Reset(void);\n"
-                        "// between\n"
-                        "typedef NSInteger Depth;\n"
+                        "typedef void (^Done)(BOOL ok);\n"
+                        "FOUNDATION_EXPORT void Run(Done done);\n"
                         "typedef NSInteger Width;\n"),
             "\t//#define LIMIT 3\n"
             "\t const LIMIT=3; //#define LIMIT 3\n"
@@ -50,20 +50,20 @@ TEST_F(UnitFrameTest, TypeSectionIsOpenedAgainAfterRoutinesAndConstants) {
             "\t//typedef NSInteger Level;\n"
             "type\n"
             "\tLevel=NSInteger;\n"
+            "\tTDoneEvent=procedure (ok:Boolean) of object;\n"
+            "\t//typedef void (^Done)(BOOL ok);\n"
+            "\n"
+            "\t//typedef void (^Done)(BOOL ok);\n"
+            "\t//typedef NSInteger Width;\n"
+            "\n"
+            "\t//typedef NSInteger Width;\n"
+            "\tWidth=NSInteger;\n"
             "\t//extern NSString * const Key;\n"
             "\tfunction Key:NSString;\n"
             "\t//FOUNDATION_EXPORT void Reset(void);\n"
             "\t{FOUNDATION_EXPORT} procedure Reset();cdecl;\n"
-            "\t//// between\n"
-            "\t//typedef NSInteger Depth;\n"
-            "\n"
-            "\t//typedef NSInteger Depth;\n"
-            "type\n"
-            "\tDepth=NSInteger;\n"
-            "\t//typedef NSInteger Width;\n"
-            "\n"
-            "\t//typedef NSInteger Width;\n"
-            "\tWidth=NSInteger;\n");
+            "\t//FOUNDATION_EXPORT void Run(Done done);\n"
+            "\t{FOUNDATION_EXPORT} procedure Run(done:Done);cdecl;\n");
 }
 
 TEST_F(UnitFrameTest, KindsOfTypeSectionLines) {
@@ -106,20 +106,27 @@ TEST_F(UnitFrameTest, CppLinkageGuardIsOnlyEchoed) {
   EXPECT_EQ(types.find("function :"), std::string::npos) << types;
 }
 
-TEST_F(UnitFrameTest, ForwardDeclarationOnlyForClassesDeclaredElsewhere) {
-  const std::string types = TypeSection("@class Route, Pin, Layer;\n"
+// A class the header declares further down is declared ahead as an
+// interface, one it declared already gets no second declaration, and one
+// declared elsewhere stays an untyped pointer.
+TEST_F(UnitFrameTest, ForwardDeclarationsOfTheHeadersOwnClasses) {
+  const std::string types = TypeSection("@interface Early : NSObject\n"
+                                        "@end\n"
+                                        "@class Route, Early, Layer;\n"
                                         "@protocol Delegate;\n"
-                                        "@class Delegate, Extra;\n"
+                                        "@class Delegate, Pin;\n"
                                         "@interface Route : NSObject\n"
                                         "@end\n"
                                         "@protocol Delegate <NSObject>\n"
                                         "@end\n"
                                         "@interface Pin (Extras)\n"
                                         "@end\n");
-  EXPECT_NE(types.find("\t//@class Route, Pin, Layer;\n\tPin=Pointer;\n\tLayer=Pointer;\n"), std::string::npos) << types;
-  EXPECT_NE(types.find("\t//@class Delegate, Extra;\n\tExtra=Pointer;\n"), std::string::npos) << types;
-  EXPECT_EQ(types.find("Route=Pointer;"), std::string::npos) << types;
-  EXPECT_EQ(types.find("Delegate=Pointer;"), std::string::npos) << types;
+  EXPECT_NE(types.find("\t//@class Route, Early, Layer;\n\tRoute=interface;\n\tLayer=Pointer;\n"), std::string::npos)
+      << types;
+  EXPECT_NE(types.find("\t//@class Delegate, Pin;\n\tDelegate=interface;\n\tPin=Pointer;\n"), std::string::npos)
+      << types;
+  EXPECT_EQ(types.find("Early=Pointer;"), std::string::npos) << types;
+  EXPECT_EQ(types.find("Early=interface;"), std::string::npos) << types;
 }
 
 TEST_F(UnitFrameTest, LinesOfContinuedDefinesAndFunctionPointersAreKept) {

@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 const std::vector<std::string> kKnownFailures = {
     "OrvikMap.framework/Headers/OMMapView.h",
     "TKWaveformView.h",
-    "TernaKit.framework/Headers/TKSession.h",
     "TernaKit.framework/Headers/TKTypes.h",
 };
 
