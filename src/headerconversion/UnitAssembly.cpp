@@ -14,8 +14,9 @@ namespace korvane {
 LineList& TOCHeaderFile::GetUnitCodeLines(const std::string& AUnitName, const std::string& AStaticLibName,
                                           const std::string& AUnitNamePrefix,
                                           const std::string& AUnitNameSuffix) {
-  UnitBuilder builder(AUnitName, AStaticLibName, AUnitNamePrefix, AUnitNameSuffix);
+  ConversionState().SetUnitSettings(AStaticLibName, AUnitNamePrefix, AUnitNameSuffix);
   if (!ODCodeLines.Empty()) return ODCodeLines;
+  UnitBuilder builder(AUnitName, AStaticLibName);
   for (const auto& element : OCElementStructList) builder.Add(*element);
   builder.Finish().ForEach([this](std::string_view line) { ODCodeLines.Add(std::string(line)); });
   return ODCodeLines;
@@ -33,7 +34,8 @@ ConvertedHeader ConvertHeaderToUnit(LineList ALines, const std::string& AUnitNam
   LineList input(LineList::PastEnd::EmptyLine);
   input = std::move(ALines);
 
-  UnitBuilder builder(AUnitName, AStaticLibName, AUnitNamePrefix, AUnitNameSuffix);
+  state.SetUnitSettings(AStaticLibName, AUnitNamePrefix, AUnitNameSuffix);
+  UnitBuilder builder(AUnitName, AStaticLibName);
   // A parse error anywhere in the header is the error reported, as if the
   // whole header were parsed before anything is generated; so after a
   // generation error the walk goes on, only to look for one.

@@ -73,33 +73,26 @@ class UnitBuilder::Recording {
   TypeNames& names_;
 };
 
-UnitBuilder::UnitBuilder(const std::string& AUnitName, const std::string& AStaticLibName,
-                         const std::string& AUnitNamePrefix, const std::string& AUnitNameSuffix)
-    : unitName_(AUnitName), staticLibName_(AStaticLibName) {
-  TConversionState& state = ConversionState();
-  state.StaticLibraryName = AStaticLibName;
-  state.UnitNamePrefix = AUnitNamePrefix;
-  state.UnitNameBackfix = AUnitNameSuffix;
-}
+UnitBuilder::UnitBuilder(const std::string& AUnitName, const std::string& AStaticLibName)
+    : unitName_(AUnitName), staticLibName_(AStaticLibName) {}
 
-void UnitBuilder::Add(TOCElementStruct& AElement) { Add(AElement, GeneratedLines::Kept); }
+void UnitBuilder::Add(TOCElementStruct& AElement) { Add(AElement, GeneratedLines::Kept, nullptr); }
 
 void UnitBuilder::Add(std::unique_ptr<TOCElementStruct> AElement) {
-  Add(*AElement, GeneratedLines::Dropped);
-  if (!waiting_.empty() && waiting_.back().element == AElement.get()) waitingOwned_.push_back(std::move(AElement));
+  TOCElementStruct& element = *AElement;
+  Add(element, GeneratedLines::Dropped, std::move(AElement));
 }
 
-void UnitBuilder::Add(TOCElementStruct& AElement, GeneratedLines ALines) {
+void UnitBuilder::Add(TOCElementStruct& AElement, GeneratedLines ALines, std::unique_ptr<TOCElementStruct> AOwned) {
   const bool isImport = IsImport(AElement);
   if (!importSeen_) {
     if (!isImport) {
-      waiting_.push_back({&AElement, ALines});
+      waiting_.push_back({&AElement, ALines, std::move(AOwned)});
       return;
     }
     importSeen_ = true;
     for (const Waiting& waiting : waiting_) AddToHead(*waiting.element, waiting.lines);
     waiting_.clear();
-    waitingOwned_.clear();
   }
   if (isImport) {
     AddImport(AElement, ALines);
@@ -171,7 +164,6 @@ PackedLines UnitBuilder::Finish() {
   // Without any import, nothing goes above the unit head.
   for (const Waiting& waiting : waiting_) AddMain(*waiting.element, waiting.lines);
   waiting_.clear();
-  waitingOwned_.clear();
 
   TConversionState& state = ConversionState();
   for (const TypeNames& names : typeNames_) {

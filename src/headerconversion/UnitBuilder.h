@@ -16,10 +16,9 @@ namespace korvane {
 
 class UnitBuilder {
  public:
-  // Sets the library and unit-name texts of the conversion state, which the
-  // elements read while they generate.
-  UnitBuilder(const std::string& AUnitName, const std::string& AStaticLibName,
-              const std::string& AUnitNamePrefix, const std::string& AUnitNameSuffix);
+  // The elements read the library and unit-name settings from the
+  // conversion state (SetUnitSettings) while they generate.
+  UnitBuilder(const std::string& AUnitName, const std::string& AStaticLibName);
   UnitBuilder(const UnitBuilder&) = delete;
   UnitBuilder& operator=(const UnitBuilder&) = delete;
 
@@ -43,13 +42,15 @@ class UnitBuilder {
   };
   class Recording;
 
-  // An element waiting for the first import, and whether the builder frees it.
+  // An element waiting for the first import; `owned` holds it when the
+  // builder frees it.
   struct Waiting {
     TOCElementStruct* element;
     GeneratedLines lines;
+    std::unique_ptr<TOCElementStruct> owned;
   };
 
-  void Add(TOCElementStruct& AElement, GeneratedLines ALines);
+  void Add(TOCElementStruct& AElement, GeneratedLines ALines, std::unique_ptr<TOCElementStruct> AOwned);
   void AddToHead(TOCElementStruct& AElement, GeneratedLines ALines);
   void AddImport(TOCElementStruct& AElement, GeneratedLines ALines);
   void AddMain(TOCElementStruct& AElement, GeneratedLines ALines);
@@ -61,7 +62,6 @@ class UnitBuilder {
   // waits until an import (or the end of the header) shows where it belongs.
   bool importSeen_ = false;
   std::vector<Waiting> waiting_;
-  std::vector<std::unique_ptr<TOCElementStruct>> waitingOwned_;
 
   LineList head_;
   LineList uses_;

@@ -4,6 +4,13 @@ namespace korvane {
 
 TConversionState::TConversionState() { Reset(); }
 
+void TConversionState::SetUnitSettings(const std::string& AStaticLibName, const std::string& AUnitNamePrefix,
+                                       const std::string& AUnitNameSuffix) {
+  StaticLibraryName = AStaticLibName;
+  UnitNamePrefix = AUnitNamePrefix;
+  UnitNameBackfix = AUnitNameSuffix;
+}
+
 void TConversionState::Reset() {
   ParsedPointerDataTypes.Clear();
   ParsedAllDataTypes.Clear();

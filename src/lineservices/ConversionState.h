@@ -24,6 +24,10 @@ struct TConversionState {
   TConversionState();
   // Back to the values at program start.
   void Reset();
+  // The settings of the unit being built, which the elements read while they
+  // generate; they stay for later conversions.
+  void SetUnitSettings(const std::string& AStaticLibName, const std::string& AUnitNamePrefix,
+                       const std::string& AUnitNameSuffix);
 };
 
 // The one conversion state of the process. Conversions run one at a time.
