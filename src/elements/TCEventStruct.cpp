@@ -8,6 +8,13 @@
 
 namespace korvane {
 
+std::string BlockDeclaratorName(std::string_view ADeclarator) {
+  const int caret = Pos("^", ADeclarator);
+  const int close = Pos(")", ADeclarator);
+  if (caret == 0 || close == 0) return {};
+  return Trim(AnsiReplaceStr(TrimView(CopyView(ADeclarator, caret + 1, close - caret - 1)), "_Nullable", ""));
+}
+
 void ExtractCEvent(const std::string& ACodeLine, TCEventStruct& ACEventStruct) {
   std::string_view t = TrimView(ACodeLine);
   const int space = Pos(" ", t);
@@ -16,11 +23,9 @@ void ExtractCEvent(const std::string& ACodeLine, TCEventStruct& ACEventStruct) {
   t = TrimView(CopyView(t, space + 1));
   GetDataType(t, ACEventStruct.ProcedureDataType, &ACEventStruct, false);
 
-  const int caret = Pos("^", t);
   const int close = Pos(")", t);
-  if (caret == 0 || close == 0) return;
-  ACEventStruct.ProcedureName =
-      Trim(AnsiReplaceStr(TrimView(CopyView(t, caret + 1, close - caret - 1)), "_Nullable", ""));
+  if (Pos("^", t) == 0 || close == 0) return;
+  ACEventStruct.ProcedureName = BlockDeclaratorName(t);
   t = TrimView(CopyView(t, close + 1));
   ExtractCProcedurePararmList(t, ACEventStruct.ParamNames, ACEventStruct.ParamDataTypes,
                               &ACEventStruct);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "elements/ElementBase.h"
 
@@ -33,6 +34,10 @@ class TCEventStruct : public TOCCodeLineElementStruct {
  private:
   void AppendODCodeLine(std::string& ALine) const;
 };
+
+// The name written in a block declarator such as "(^handler)(BOOL ok)": the
+// text between "^" and the first ")", without "_Nullable"; empty for "(^)".
+std::string BlockDeclaratorName(std::string_view ADeclarator);
 
 // Parses "<return type> <declarator>" into the element; neither clears the
 // element nor records the line.

@@ -1,5 +1,6 @@
 #include "elements/TCProcedureStruct.h"
 
+#include "elements/TCEventStruct.h"
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/ConversionState.h"
 #include "lineservices/LineClassification.h"
@@ -70,6 +71,7 @@ void ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& APa
     if (space == std::string_view::npos) break;
     std::string type = Trim(s.substr(0, space + 1));
     s = TrimView(s.substr(space + 1));
+    const std::string_view declarator = s;
     GetDataType(s, type, AOCElementStruct, true);
     std::string name;
     if (const std::size_t comma = s.find(','); comma != std::string_view::npos) {
@@ -79,6 +81,8 @@ void ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& APa
       name = Trim(s);
       ++tailPasses;
     }
+    // A block parameter is named inside its declarator, "(^handler)(...)".
+    if (name.empty() && StartsWith(declarator, "(")) name = BlockDeclaratorName(declarator);
     FixPointerName(name, type);
     AParamNames.Add(std::move(name));
     AParamDataTypes.Add(std::move(type));

@@ -5,6 +5,22 @@
 
 namespace korvane {
 
+namespace {
+
+// A value that is one C or Objective-C string literal ("..." or @"...") as a
+// Pascal string literal. Only a literal without backslashes is taken: its
+// escapes would need Pascal character codes, so such a value stays as written.
+bool PascalStringLiteral(std::string_view AValue, std::string& AResult) {
+  if (StartsWith(AValue, "@")) AValue.remove_prefix(1);
+  if (AValue.size() < 2 || AValue.front() != '"' || AValue.back() != '"') return false;
+  const std::string_view text = AValue.substr(1, AValue.size() - 2);
+  if (text.find_first_of("\\\"") != std::string_view::npos) return false;
+  AResult = Concat("'", AnsiReplaceStr(text, "'", "''"), "'");
+  return true;
+}
+
+}  // namespace
+
 void ExtractOCDefine(std::string ACodeLine, TOCDefineStruct& AOCDefineStruct) {
   TOCDefineStruct& e = AOCDefineStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
@@ -18,11 +34,13 @@ void ExtractOCDefine(std::string ACodeLine, TOCDefineStruct& AOCDefineStruct) {
     e.DefineName = Trim(CopyView(t, 1, space - 1));
     t = TrimView(CopyView(t, space));
   }
-  if (const int open = Pos("(", t); open > 0) {
-    t = TrimView(CopyView(t, open + 1));
-    if (const int close = Pos(")", t); close > 0) t = TrimView(CopyView(t, 1, close - 1));
+  if (!PascalStringLiteral(t, e.DefineValue)) {
+    if (const int open = Pos("(", t); open > 0) {
+      t = TrimView(CopyView(t, open + 1));
+      if (const int close = Pos(")", t); close > 0) t = TrimView(CopyView(t, 1, close - 1));
+    }
+    e.DefineValue = StartsWith(t, "0x") ? Concat("$", CopyView(t, 3)) : std::string(t);
   }
-  e.DefineValue = StartsWith(t, "0x") ? Concat("$", CopyView(t, 3)) : std::string(t);
   e.Note.append(" //").append(codeLine);
 }
 

@@ -1,5 +1,7 @@
 // A "#define" that gives a value: a Pascal constant with the header line kept
 // behind it as a comment. A define without a value produces nothing.
+// A value that is one string literal, "..." or @"...", becomes a Pascal
+// string literal.
 #pragma once
 
 #include <string>
@@ -19,7 +21,8 @@ class TOCDefineStruct : public TOCCodeLineElementStruct {
   void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) override;
 
   std::string DefineName;
-  std::string DefineValue;  // unwrapped, a leading "0x" written "$"
+  // unwrapped, a leading "0x" written "$", a lone string literal in Pascal quotes
+  std::string DefineValue;
   bool DefineIsContinued = false;
 
  protected:

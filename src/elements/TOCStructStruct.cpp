@@ -8,6 +8,47 @@
 
 namespace korvane {
 
+namespace {
+
+// Reads a leading word off AText, and the blanks after it.
+std::string_view TakeWord(std::string_view& AText) {
+  std::size_t end = 0;
+  while (end < AText.size() && static_cast<unsigned char>(AText[end]) > ' ' && AText[end] != '{' &&
+         AText[end] != '*' && AText[end] != ';') {
+    ++end;
+  }
+  const std::string_view word = AText.substr(0, end);
+  AText = TrimView(AText.substr(end));
+  return word;
+}
+
+// The tag of "[typedef] struct Tag ...": what follows "struct" when it is a
+// name; AText is left at what follows the tag.
+std::string_view StructTag(std::string_view& AText) {
+  std::string_view word = TakeWord(AText);
+  if (word == "typedef") word = TakeWord(AText);
+  if (word != "struct") return {};
+  const std::string_view tag = TakeWord(AText);
+  return IsIdentifier(tag) ? tag : std::string_view();
+}
+
+// "typedef struct Tag Name;" names the tag Name, "typedef struct Tag *Name;"
+// a pointer to it, which Pascal holds as an untyped pointer.
+void ReadStructAlias(std::string_view ACode, TOCStructStruct& AStruct) {
+  const int semicolon = Pos(";", ACode);
+  if (!StartsWith(ACode, "typedef") || !TrimView(CopyView(ACode, semicolon + 1)).empty()) return;
+  std::string_view rest = CopyView(ACode, 1, semicolon - 1);
+  const std::string_view tag = StructTag(rest);
+  const bool pointer = StartsWith(rest, "*");
+  while (StartsWith(rest, "*")) rest = TrimView(rest.substr(1));
+  if (tag.empty() || !IsIdentifier(rest)) return;
+  AStruct.StructTypeName = rest;
+  AStruct.StructAliasOf = pointer ? std::string("Pointer") : std::string(tag);
+  AStruct.StructValueList.Clear();
+}
+
+}  // namespace
+
 void ExtractOCStruct(std::string ACodeLine, TOCStructStruct& AOCStructStruct) {
   TOCStructStruct& e = AOCStructStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
@@ -17,11 +58,20 @@ void ExtractOCStruct(std::string ACodeLine, TOCStructStruct& AOCStructStruct) {
   if (t.empty()) return;
 
   ReadBracedHead(t, e.StructHasEnd, e.StructTypeName, e.StructValueList);
+  if (!e.StructHasEnd) {
+    // The head of a block: the record takes the tag's name unless a typedef
+    // names it after the "}".
+    std::string_view head = t;
+    e.StructTypeName = StructTag(head);
+  } else if (!Contains(t, "{")) {
+    ReadStructAlias(t, e);
+  }
 }
 
 void TOCStructStruct::Clear() {
   TOCCodeLineElementStruct::Clear();
   StructTypeName.clear();
+  StructAliasOf.clear();
   StructValueList.Clear();
   OCCodeLineElementStructList.clear();
 }
@@ -32,6 +82,7 @@ void TOCStructStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
   const LineList& lines = AObjectiveCCodeLines;
   ExtractOCStruct(lines.Empty() ? std::string() : lines[0], *this);
+  const std::string tag = StructHasEnd ? std::string() : StructTypeName;
 
   for (int i = 1; i < lines.Count(); ++i) {
     const std::string_view code = RemoveNoteOnlyView(lines[i]);
@@ -43,6 +94,10 @@ void TOCStructStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
     if (const int brace = Pos("}", name); brace > 0) name = Trim(CopyView(name, brace + 1));
     StructTypeName = name;
   }
+  // After the "}" of "struct Tag { ... } variable;" stands a variable, not the
+  // type's name.
+  const bool typedefHead = !lines.Empty() && StartsWith(TrimView(lines[0]), "typedef");
+  if (!tag.empty() && (!typedefHead || StructTypeName.empty())) StructTypeName = tag;
 
   for (const auto& line : StructValueList) {
     auto member = std::make_unique<TOCVariableStruct>();
@@ -55,6 +110,12 @@ void TOCStructStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
 
   const std::string& n = StructTypeName;
+  if (StructValueList.Empty()) {
+    // A Pascal type cannot stand for itself: "typedef struct Tag Tag;" is
+    // only echoed.
+    if (!SameText(n, StructAliasOf)) ASink.Add(n, "=", StructAliasOf, ";");
+    return;
+  }
   ASink.Add(n, "=record");
   for (const auto& member : OCCodeLineElementStructList) {
     const LineList& memberLines = member->GenerateODCodeLines();

@@ -1,5 +1,7 @@
 // A C struct ("typedef struct", "struct "): a Pascal record with one field
-// per member, plus its pointer, dynamic array and array-pointer types.
+// per member, plus its pointer, dynamic array and array-pointer types. The
+// record is named after the "}" of a typedef, else by the tag after "struct".
+// A one-line "typedef struct Tag Name;" declares Name as an alias.
 #pragma once
 
 #include <string>
@@ -21,17 +23,20 @@ class TOCStructStruct : public TOCCodeLineElementStruct {
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
 
   std::string StructTypeName;
+  // What "typedef struct Tag Name;" makes Name stand for: Tag, or Pointer for
+  // "typedef struct Tag *Name;". Such a line has no member lines.
+  std::string StructAliasOf;
   LineList StructValueList;  // member lines as written
   ElementList OCCodeLineElementStructList;  // one TOCVariableStruct per member line
   bool StructHasEnd = false;
 
  protected:
-  bool HasDeclaration() const override { return !StructValueList.Empty(); }
+  bool HasDeclaration() const override { return !StructValueList.Empty() || !StructAliasOf.empty(); }
   void WriteDeclaration(LineSink& ASink) override;
 };
 
-// Reads one line: the one-line form, or the head line of a block (only a
-// member written after its "{").
+// Reads one line: the one-line form, or the head line of a block (its tag and
+// a member written after its "{").
 void ExtractOCStruct(std::string ACodeLine, TOCStructStruct& AOCStructStruct);
 
 }  // namespace korvane

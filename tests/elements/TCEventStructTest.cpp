@@ -62,7 +62,7 @@ TEST_F(BlockTypeTest, DeclaratorsWithoutANameDeclareNothing) {
 TEST_F(BlockTypeTest, InnerBlockIsDeclaredInTheOuterElementsOwnList) {
   TCEventStruct block;
   block.ParseOCCodeLine("void (^outer)(void (^inner)(BOOL ok))");
-  EXPECT_EQ(block.GetODCodeLine(), "TouterEvent=procedure (:TinnerEvent) of object;");
+  EXPECT_EQ(block.GetODCodeLine(), "TouterEvent=procedure (inner:TinnerEvent) of object;");
   EXPECT_EQ(block.PreDatatypeDeclareStringList.Lines(),
             (Lines{"TinnerEvent=procedure (ok:Boolean) of object;"}));
 }

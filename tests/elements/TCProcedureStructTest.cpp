@@ -96,11 +96,31 @@ TEST_F(CFunctionTest, DeclarationsWithoutANameOnlyEchoTheirLines) {
 TEST_F(CFunctionTest, BlockParameterBecomesANamedTypeDeclaredAhead) {
   TCProcedureStruct f;
   f.ParseOCCodeLine("DEMO_EXPORT void Run(void (^handler)(BOOL finished));");
-  EXPECT_EQ(f.ParamNames.Lines(), Lines{""});
+  EXPECT_EQ(f.ParamNames.Lines(), Lines{"handler"});
   EXPECT_EQ(f.ParamDataTypes.Lines(), Lines{"ThandlerEvent"});
   EXPECT_EQ(f.PreDatatypeDeclareStringList.Lines(),
             Lines{"ThandlerEvent=procedure (finished:Boolean) of object;"});
-  EXPECT_EQ(f.GetODCodeLine(), "{DEMO_EXPORT} procedure Run(:ThandlerEvent);cdecl;");
+  EXPECT_EQ(f.GetODCodeLine(), "{DEMO_EXPORT} procedure Run(handler:ThandlerEvent);cdecl;");
+}
+
+// A block parameter keeps the name written in its declarator, wherever it
+// stands in the list; a nameless one has no name to keep.
+TEST_F(CFunctionTest, BlockParametersKeepTheirNames) {
+  struct Case {
+    std::string line;
+    std::string declaration;
+  };
+  const Case cases[] = {
+      {"void Log(int level, void (^ _Nullable sink)(NSString *text), BOOL now);",
+       "{} procedure Log(level:Integer;sink:TsinkEvent;now:Boolean);cdecl;"},
+      {"void Each(void (^type)(int i));", "{} procedure Each(_type:TtypeEvent);cdecl;"},
+      {"void Nameless(void (^)(int i));", "{} procedure Nameless(:TInteger_Event);cdecl;"},
+  };
+  for (const auto& c : cases) {
+    TCProcedureStruct f;
+    f.ParseOCCodeLine(c.line);
+    EXPECT_EQ(f.GetODCodeLine(), c.declaration) << c.line;
+  }
 }
 
 TEST_F(CFunctionTest, GeneratesEchoAndDeclarationOnce) {

@@ -49,19 +49,53 @@ TEST_F(StructTest, OneLineForms) {
   EXPECT_EQ(pair.StructTypeName, "");
   EXPECT_EQ(pair.GenerateODCodeLines()[1], "=record");
   EXPECT_EQ(pair.GenerateODCodeLines()[2], "end;");
-
-  TOCStructStruct node;
-  node.ParseOCCodeLine("typedef struct Node Node;");
-  EXPECT_EQ(node.StructTypeName, "typedef struct Node Node");
 }
 
-TEST_F(StructTest, NameOnlyAfterTheClosingBrace) {
+// A one-line "typedef struct Tag Name;" declares Name as the tag, or as a
+// pointer for "*Name"; a type named as its own tag is only echoed, since a
+// Pascal type cannot stand for itself (nor for a name differing in case).
+TEST_F(StructTest, OneLineTypedefOfATag) {
+  struct Case {
+    std::string line;
+    Lines generated;
+  };
+  const Case cases[] = {
+      {"typedef struct _Node Node;", {"//typedef struct _Node Node;", "Node=_Node;"}},
+      {"typedef struct _Node *NodeRef;", {"//typedef struct _Node *NodeRef;", "NodeRef=Pointer;"}},
+      {"typedef struct _Node* NodeRef; // ref", {"//typedef struct _Node* NodeRef; // ref", "NodeRef=Pointer;"}},
+      {"typedef struct\t_Node ** NodeList;", {"//typedef struct\t_Node ** NodeList;", "NodeList=Pointer;"}},
+      {"typedef struct Node Node;", {"//typedef struct Node Node;"}},
+      {"typedef struct node Node;", {"//typedef struct node Node;"}},
+  };
+  for (const auto& c : cases) {
+    TOCStructStruct s;
+    s.ParseOCCodeLine(c.line);
+    EXPECT_TRUE(s.StructHasEnd) << c.line;
+    EXPECT_EQ(s.GenerateODCodeLines().Lines(), c.generated) << c.line;
+  }
+  // Forms that are no plain alias are read as before.
+  for (const std::string line : {"typedef struct Node Node, *NodeRef;", "struct Node;", "typedef struct Node;"}) {
+    TOCStructStruct s;
+    s.ParseOCCodeLine(line);
+    EXPECT_EQ(s.StructTypeName, line.substr(0, line.size() - 1)) << line;
+    EXPECT_EQ(s.GenerateODCodeLines()[1], s.StructTypeName + "=record") << line;
+  }
+}
+
+// The record is named after the "}" of a typedef, else after "struct"; after
+// the "}" of a plain struct stands a variable.
+TEST_F(StructTest, RecordName) {
   struct Case {
     Lines lines;
     std::string name;
   };
   const Case cases[] = {
-      {{"struct Span {", "    int a;", "};"}, ""},
+      {{"struct Span {", "    int a;", "};"}, "Span"},
+      {{"struct Span", "{", "    int a;", "};"}, "Span"},
+      {{"struct Span {", "    int a;", "} span;"}, "Span"},
+      {{"typedef struct _Span {", "    int a;", "} Span;"}, "Span"},
+      {{"typedef struct\t_Span{", "    int a;", "};"}, "_Span"},
+      {{"struct {", "    int a;", "} pair;"}, "pair"},
       {{"typedef struct {", "    int a;", "}"}, ""},
       {{"typedef struct {", "    int a;", "} Two; // pair"}, "Two"},
   };
@@ -70,6 +104,12 @@ TEST_F(StructTest, NameOnlyAfterTheClosingBrace) {
     FeedAsHeader(s, c.lines);
     EXPECT_EQ(s.StructTypeName, c.name) << c.lines[0];
   }
+  TOCStructStruct span;
+  FeedAsHeader(span, {"struct Span {", "    double width;", "};"});
+  const Lines out = span.GenerateODCodeLines().Lines();
+  EXPECT_EQ(Lines(out.begin() + 4, out.begin() + 10),
+            (Lines{"Span=record", "\twidth:double;", "end;", "PSpan=^Span;", "SpanArray=array of Span;",
+                   "PSpanArray=^SpanArray;"}));
 }
 
 TEST_F(StructTest, MembersAndLinesThatAreNoMembers) {
