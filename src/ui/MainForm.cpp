@@ -195,15 +195,16 @@ void TfrmMain::CreateControls() {
   Label1 = MakeLabel(Panel1, "Label1", "Unit Name(Unit ***;UnitName is ***)", 12, 52);
   edtUnitName = MakeEdit(Panel1, "edtUnitName", "", 212, 47, 149);
   Label3 = MakeLabel(Panel1, "Label3", "Prefix(Like iOSapi.)", 381, 50);
-  edtUnitNamePrefix = MakeEdit(Panel1, "edtUnitNamePrefix", "iOSApi.", 489, 47, 56);
+  edtUnitNamePrefix =
+      MakeEdit(Panel1, "edtUnitNamePrefix", ToQt(DefaultUnitSettings().prefix), 489, 47, 56);
   Label2 = MakeLabel(Panel1, "Label2", "Suffix(Like _iOSApi)", 565, 51);
   edtUnitNameSuffix = MakeEdit(Panel1, "edtUnitNameSuffix", "", 677, 47, 48);
   Label4 = MakeLabel(Panel1, "Label4", "Current UnitName is ", 738, 52);
   lblUnitName = MakeLabel(Panel1, "lblUnitName", "lblUnitName", 843, 52);
   lblStaticLibPath =
       MakeLabel(Panel1, "lblStaticLibPath", "StaticLib Path(Like '****.a')", 12, 82);
-  edtStaticLibPath = MakeEdit(Panel1, "edtStaticLibPath", "{$I FrameworkDylibPath_Unknow.inc}",
-                              212, 79, 218);
+  edtStaticLibPath =
+      MakeEdit(Panel1, "edtStaticLibPath", ToQt(DefaultUnitSettings().staticLibName), 212, 79, 218);
   chkIsAutoNameLibInc =
       Named(new QCheckBox("Auto generate libpath inc file", Panel1), "chkIsAutoNameLibInc");
   chkIsAutoNameLibInc->setChecked(true);
@@ -460,7 +461,7 @@ void TfrmMain::LoadFile(const QString& AFilePath) {
     const std::optional<std::string> framework = FrameworkNameFromPath(path.string());
     if (chkIsAutoNameLibInc->isChecked() && framework) {
       edtStaticLibFileName->setText(ToQt(FrameworkIncFileName(*framework)));
-      edtStaticLibPath->setText("{$I " + edtStaticLibFileName->text() + "}");
+      edtStaticLibPath->setText(ToQt(FrameworkLibraryText(*framework)));
       edtStaticLibPathIncContent->setText(ToQt(FrameworkIncContent(*framework)));
     }
     ShowStatus("Loaded " + AFilePath);
