@@ -50,11 +50,6 @@ constexpr int kClientWidth = 964;
 constexpr int kClientHeight = 644;
 constexpr char kFileListName[] = "NeedConvertFilePaths.txt";
 
-template <class TElement>
-std::unique_ptr<TOCElementStruct> NewElement() {
-  return std::make_unique<TElement>();
-}
-
 std::string ToStd(const QString& AText) { return AText.toStdString(); }
 QString ToQt(const std::string& AText) { return QString::fromStdString(AText); }
 
