@@ -24,20 +24,13 @@
 #include <iostream>
 #include <optional>
 
-#include "elements/TCProcedureStruct.h"
-#include "elements/TOCClassStruct.h"
-#include "elements/TOCEnumStruct.h"
-#include "elements/TOCProcedureStruct.h"
-#include "elements/TOCPropertyStruct.h"
-#include "elements/TOCProtocolStruct.h"
-#include "elements/TOCStructStruct.h"
-#include "elements/TOCTypedefStruct.h"
 #include "frontend/BatchConversion.h"
 #include "frontend/ConversionWarning.h"
 #include "frontend/DeclarationConversion.h"
 #include "frontend/TextFiles.h"
 #include "frontend/UnitNaming.h"
 #include "lineservices/TextPrimitives.h"
+#include "ui/ConversionButtons.h"
 #include "ui/DroppedHeaders.h"
 #include "ui/MemoLines.h"
 #include "ui/SampleHeader.h"
@@ -164,23 +157,12 @@ void TfrmMain::CreateControls() {
 
   pnlButtons = MakePanel("pnlButtons", 73);
   column->addWidget(pnlButtons);
-  btnConvertOCHeaderFile =
-      MakeButton(pnlButtons, "btnConvertOCHeaderFile", "Convert Simple", 8, 9, 121, 56);
-  btnConvertClass =
-      MakeButton(pnlButtons, "btnConvertClass", "Convert OC Interface", 143, 9, 180, 25);
-  btnConvertOCProtocol =
-      MakeButton(pnlButtons, "btnConvertOCProtocol", "Convert OC Protocol", 341, 9, 180, 25);
-  btnConvertOCProperty =
-      MakeButton(pnlButtons, "btnConvertOCProperty", "Convert OC Property", 539, 9, 180, 25);
-  btnConvertOCProcedure =
-      MakeButton(pnlButtons, "btnConvertOCProcedure", "Convert OC Method", 738, 9, 180, 25);
-  btnConvertEnum = MakeButton(pnlButtons, "btnConvertEnum", "Convert C Enum", 143, 40, 180, 25);
-  btnConvertStruct =
-      MakeButton(pnlButtons, "btnConvertStruct", "Convert C Struct", 341, 40, 180, 25);
-  btnConvertTypedef = MakeButton(pnlButtons, "btnConvertTypedef", "Convert C Typedef DataType",
-                                 540, 40, 180, 25);
-  btnConvertAnsiCProcedure =
-      MakeButton(pnlButtons, "btnConvertAnsiCProcedure", "Convert C Method", 739, 40, 180, 25);
+  for (const ConversionButton& entry : ConversionButtons()) {
+    auto* button = Named(new QPushButton(entry.caption, pnlButtons), entry.name);
+    button->setGeometry(entry.geometry);
+    this->*entry.field = button;
+    connect(button, &QPushButton::clicked, this, [this, &entry] { ConvertInput(entry); });
+  }
 
   Panel1 = MakePanel("Panel1", 153);
   column->addWidget(Panel1);
@@ -241,20 +223,6 @@ void TfrmMain::CreateControls() {
 
   statusBar()->setObjectName("StatusBar");
 
-  connect(btnConvertOCHeaderFile, &QPushButton::clicked, this,
-          &TfrmMain::btnConvertOCHeaderFileClick);
-  connect(btnConvertClass, &QPushButton::clicked, this, &TfrmMain::btnConvertClassClick);
-  connect(btnConvertOCProtocol, &QPushButton::clicked, this,
-          &TfrmMain::btnConvertOCProtocolClick);
-  connect(btnConvertOCProperty, &QPushButton::clicked, this,
-          &TfrmMain::btnConvertOCPropertyClick);
-  connect(btnConvertOCProcedure, &QPushButton::clicked, this,
-          &TfrmMain::btnConvertOCProcedureClick);
-  connect(btnConvertEnum, &QPushButton::clicked, this, &TfrmMain::btnConvertEnumClick);
-  connect(btnConvertStruct, &QPushButton::clicked, this, &TfrmMain::btnConvertStructClick);
-  connect(btnConvertTypedef, &QPushButton::clicked, this, &TfrmMain::btnConvertTypedefClick);
-  connect(btnConvertAnsiCProcedure, &QPushButton::clicked, this,
-          &TfrmMain::btnConvertAnsiCProcedureClick);
   connect(btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);
   connect(Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);
   // A double click anywhere on the list loads the selected entry.
@@ -370,7 +338,18 @@ void TfrmMain::dropEvent(QDropEvent* event) {
   ChooseFiles(paths);
 }
 
-void TfrmMain::btnConvertOCHeaderFileClick() {
+void TfrmMain::ConvertInput(const ConversionButton& AButton) {
+  switch (AButton.conversion) {
+    case ButtonConversion::WholeHeader:
+      return ConvertAsHeader();
+    case ButtonConversion::WholeInput:
+      return ConvertWholeInputWith(AButton.newElement);
+    case ButtonConversion::EachLine:
+      return ConvertEachLineWith(AButton.newElement);
+  }
+}
+
+void TfrmMain::ConvertAsHeader() {
   Guarded([this] {
     const LineList lines = InputLines();
     const ConvertedHeader converted = ConvertWholeHeader(lines);
@@ -400,28 +379,6 @@ void TfrmMain::ConvertEachLineWith(NewElementFunction ANewElement) {
     SetOutputLines(ConvertEachLine(ANewElement, lines));
     ShowStatus(QString("Converted %1 lines one by one").arg(lines.Count()));
   });
-}
-
-void TfrmMain::btnConvertClassClick() { ConvertWholeInputWith(NewElement<TOCClassStruct>); }
-
-void TfrmMain::btnConvertOCProtocolClick() {
-  ConvertWholeInputWith(NewElement<TOCProtocolStruct>);
-}
-
-void TfrmMain::btnConvertOCPropertyClick() { ConvertEachLineWith(NewElement<TOCPropertyStruct>); }
-
-void TfrmMain::btnConvertOCProcedureClick() {
-  ConvertEachLineWith(NewElement<TOCProcedureStruct>);
-}
-
-void TfrmMain::btnConvertEnumClick() { ConvertWholeInputWith(NewElement<TOCEnumStruct>); }
-
-void TfrmMain::btnConvertStructClick() { ConvertWholeInputWith(NewElement<TOCStructStruct>); }
-
-void TfrmMain::btnConvertTypedefClick() { ConvertEachLineWith(NewElement<TOCTypedefStruct>); }
-
-void TfrmMain::btnConvertAnsiCProcedureClick() {
-  ConvertWholeInputWith(NewElement<TCProcedureStruct>);
 }
 
 void TfrmMain::btnClearClick() { memOCCodeLines->clear(); }
