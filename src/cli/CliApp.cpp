@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <exception>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -19,7 +21,6 @@ namespace korvane::cli {
 
 namespace {
 
-constexpr const char* kProgram = "korvane-cli";
 // How standard input is named in error lines.
 constexpr const char* kStdinName = "<stdin>";
 
@@ -34,21 +35,29 @@ struct Options {
   std::optional<std::string> outDir;
 };
 
-std::string ModeNames() {
+// The names of the modes of the given kinds (every mode without kinds),
+// comma-separated in the table's order.
+std::string ModeNames(std::initializer_list<ModeKind> AKinds = {}) {
   std::string names;
   for (const Mode& mode : AllModes()) {
+    if (AKinds.size() > 0 && std::find(AKinds.begin(), AKinds.end(), mode.kind) == AKinds.end()) {
+      continue;
+    }
     if (!names.empty()) names += ", ";
     names += mode.name;
   }
   return names;
 }
 
+// The help of --mode: the modes grouped by what they read the input as.
+std::string ModeHelp() {
+  return "Conversion: " + ModeNames({ModeKind::WholeHeader, ModeKind::Unit}) + ", " +
+         ModeNames({ModeKind::WholeInputElement}) + " (the whole input as one declaration), " +
+         ModeNames({ModeKind::PerLineElement}) + " (each line as one declaration)";
+}
+
 void DescribeOptions(CLI::App& app, Options& options) {
-  app.add_option("--mode", options.mode,
-                 "Conversion: simple, unit, interface, protocol, enum, struct, cfunction "
-                 "(the whole input as one declaration), method, property, typedef (each "
-                 "line as one declaration)")
-      ->default_str(std::string(DefaultModeName));
+  app.add_option("--mode", options.mode, ModeHelp())->default_str(std::string(DefaultModeName));
   app.add_option("--unit-name", options.unitName, "Unit name (unit mode); default: from FILE");
   app.add_option("--prefix", options.unitNamePrefix, "Unit-name prefix (unit mode)");
   app.add_option("--suffix", options.unitNameSuffix, "Unit-name suffix (unit mode)");
@@ -58,7 +67,7 @@ void DescribeOptions(CLI::App& app, Options& options) {
                "include file next to the first, as the window's \"Convert To Unit File\" does");
   app.add_option("--out-dir", options.outDir, "Folder for the files --write writes");
   app.add_option("FILE", options.files, "Header files; '-' or none reads standard input");
-  app.set_version_flag("--version", std::string(kProgram) + " " + KORVANE_VERSION);
+  app.set_version_flag("--version", std::string(ProgramName) + " " + KORVANE_VERSION);
 }
 
 // Writes every line followed by CR LF, as the window saves a unit.
@@ -82,11 +91,11 @@ bool ConvertOne(const Mode& AMode, const std::string& AFile, const Options& AOpt
     const ConvertedHeader converted = ConvertWithMode(AMode, input, request);
     WriteLines(converted.Lines, AOut);
     for (const int line : converted.UnconvertedLines) {
-      AErr << kProgram << ": " << DeclarationNotConvertedWarning(displayName, line) << "\n";
+      AErr << ProgramName << ": " << DeclarationNotConvertedWarning(displayName, line) << "\n";
     }
     return true;
   } catch (const std::exception& error) {
-    AErr << kProgram << ": " << displayName << ": " << error.what() << "\n";
+    AErr << ProgramName << ": " << displayName << ": " << error.what() << "\n";
     return false;
   }
 }
@@ -96,7 +105,7 @@ bool ConvertOne(const Mode& AMode, const std::string& AFile, const Options& AOpt
 int Run(int argc, char** argv, std::istream& AIn, std::ostream& AOut, std::ostream& AErr) {
   CLI::App app{"Converts Objective-C and C headers of iOS frameworks to Object Pascal import "
                "units. Output goes to standard output, each line ended by CR LF.",
-               kProgram};
+               std::string(ProgramName)};
   Options options;
   DescribeOptions(app, options);
   try {
@@ -108,7 +117,7 @@ int Run(int argc, char** argv, std::istream& AIn, std::ostream& AOut, std::ostre
 
   if (options.write) {
     if (app.count("--mode") > 0 || options.unitName) {
-      AErr << kProgram << ": --write names each unit from its header; --mode and --unit-name "
+      AErr << ProgramName << ": --write names each unit from its header; --mode and --unit-name "
            << "do not apply\n";
       return ExitUsageError;
     }
@@ -117,13 +126,13 @@ int Run(int argc, char** argv, std::istream& AIn, std::ostream& AOut, std::ostre
                         AOut, AErr);
   }
   if (options.outDir) {
-    AErr << kProgram << ": --out-dir goes with --write\n";
+    AErr << ProgramName << ": --out-dir goes with --write\n";
     return ExitUsageError;
   }
 
   const Mode* mode = FindMode(options.mode);
   if (mode == nullptr) {
-    AErr << kProgram << ": unknown mode '" << options.mode << "' (modes: " << ModeNames()
+    AErr << ProgramName << ": unknown mode '" << options.mode << "' (modes: " << ModeNames()
          << ")\n";
     return ExitUsageError;
   }

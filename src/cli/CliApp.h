@@ -2,8 +2,13 @@
 #pragma once
 
 #include <iosfwd>
+#include <string_view>
 
 namespace korvane::cli {
+
+// The name the program gives itself in its help and at the start of each
+// error line.
+inline constexpr std::string_view ProgramName = "korvane-cli";
 
 // Exit statuses of the program.
 inline constexpr int ExitSuccess = 0;

@@ -3,13 +3,12 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "elements/ElementBase.h"
+#include "frontend/DeclarationConversion.h"
 #include "headerconversion/ConvertedHeader.h"
 #include "lineservices/LineList.h"
 
@@ -32,21 +31,15 @@ struct ConversionRequest {
   std::optional<std::string> staticLibraryName;
 };
 
-using ElementFactory = std::unique_ptr<TOCElementStruct> (*)();
 // Builds the unit for the input; may change the input lines, or use them up.
 using UnitConverter = ConvertedHeader (*)(LineList& AInput, const ConversionRequest& ARequest);
 
 struct Mode {
   std::string_view name;
   ModeKind kind;
-  ElementFactory newElement = nullptr;  // the element kinds
+  NewElementFunction newElement = nullptr;  // the element kinds
   UnitConverter convertUnit = nullptr;  // the unit kind
 };
-
-template <typename Element>
-std::unique_ptr<TOCElementStruct> NewElement() {
-  return std::make_unique<Element>();
-}
 
 // Every mode, in the order of the window's buttons.
 std::span<const Mode> AllModes();

@@ -23,11 +23,11 @@ class CliBatch : public BatchFrontEnd {
     out_ << AUnitPath.string() << "\n";
   }
   void DeclarationNotConverted(const fs::path& AHeader, int ALine) override {
-    err_ << "korvane-cli: " << DeclarationNotConvertedWarning(AHeader.string(), ALine) << "\n";
+    err_ << ProgramName << ": " << DeclarationNotConvertedWarning(AHeader.string(), ALine) << "\n";
   }
   void IncludeFileWritten(const fs::path& APath) override { out_ << APath.string() << "\n"; }
   bool Failed(const fs::path&, const std::string& AReason) override {
-    err_ << "korvane-cli: " << AReason << "\n";
+    err_ << ProgramName << ": " << AReason << "\n";
     return true;
   }
 
@@ -59,12 +59,12 @@ BatchSettings SettingsFor(const WriteOptions& AOptions) {
 
 int RunWriteMode(const WriteOptions& AOptions, std::ostream& AOut, std::ostream& AErr) {
   if (AOptions.headers.empty()) {
-    AErr << "korvane-cli: --write needs at least one HEADER\n";
+    AErr << ProgramName << ": --write needs at least one HEADER\n";
     return ExitUsageError;
   }
   for (const std::string& header : AOptions.headers) {
     if (header == "-") {
-      AErr << "korvane-cli: --write reads header files, not standard input\n";
+      AErr << ProgramName << ": --write reads header files, not standard input\n";
       return ExitUsageError;
     }
   }
@@ -72,7 +72,7 @@ int RunWriteMode(const WriteOptions& AOptions, std::ostream& AOut, std::ostream&
     std::error_code error;
     fs::create_directories(*AOptions.outDir, error);
     if (error) {
-      AErr << "korvane-cli: cannot create folder \"" << *AOptions.outDir << "\". "
+      AErr << ProgramName << ": cannot create folder \"" << *AOptions.outDir << "\". "
            << error.message() << "\n";
       return ExitConversionError;
     }

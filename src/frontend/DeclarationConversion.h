@@ -12,6 +12,12 @@ namespace korvane {
 
 using NewElementFunction = std::unique_ptr<TOCElementStruct> (*)();
 
+// The NewElementFunction of an element kind, e.g. NewElement<TOCEnumStruct>.
+template <typename Element>
+std::unique_ptr<TOCElementStruct> NewElement() {
+  return std::make_unique<Element>();
+}
+
 // The input as one header: every element's lines, without the unit frame.
 ConvertedHeader ConvertWholeHeader(const LineList& AInput);
 

@@ -5,7 +5,7 @@
 namespace korvane {
 
 UnitSettings DefaultUnitSettings() {
-  return {"", "{$I FrameworkDylibPath_Unknow.inc}", "iOSApi.", ""};
+  return {"", FrameworkLibraryText("Unknow"), "iOSApi.", ""};
 }
 
 std::string UnitNameFromHeaderPath(std::string_view path) {

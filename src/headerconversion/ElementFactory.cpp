@@ -29,40 +29,27 @@ StartedElement FedLine(std::string ALine, ParsedLines AKept) {
   return {std::move(element), BlockEnd::None};
 }
 
-StartedElement CFunction(std::string ALine) {
-  auto element = std::make_unique<TCProcedureStruct>();
-  element->ParseOCCodeLine(std::move(ALine));
-  const BlockEnd blockEnd = element->AnsiCProcedureHasEnd ? BlockEnd::None : BlockEnd::CFunction;
-  return {std::move(element), blockEnd};
+// The part of an element that reads a head line which may open a block: the
+// element itself, or the head element of an interface or protocol (the
+// block, when there is one, goes to the block element).
+template <typename Element>
+Element& Itself(Element& AElement) {
+  return AElement;
+}
+TOCClassNameStruct& ClassHead(TOCClassStruct& AClass) { return AClass.OCClassNameStruct; }
+TOCProtocolNameStruct& ProtocolHead(TOCProtocolStruct& AProtocol) {
+  return AProtocol.OCProtocolNameStruct;
 }
 
-StartedElement Enumeration(std::string ALine) {
-  auto element = std::make_unique<TOCEnumStruct>();
-  element->ParseOCCodeLine(std::move(ALine));
-  const BlockEnd blockEnd = element->EnumHasEnd ? BlockEnd::None : BlockEnd::Enum;
-  return {std::move(element), blockEnd};
-}
-
-StartedElement Struct(std::string ALine) {
-  auto element = std::make_unique<TOCStructStruct>();
-  element->ParseOCCodeLine(std::move(ALine));
-  const BlockEnd blockEnd = element->StructHasEnd ? BlockEnd::None : BlockEnd::Struct;
-  return {std::move(element), blockEnd};
-}
-
-// Interfaces and protocols: the head element reads the line; the block, when
-// there is one, goes to the block element.
-StartedElement ObjectiveCClass(std::string ALine) {
-  auto element = std::make_unique<TOCClassStruct>();
-  element->OCClassNameStruct.ParseOCCodeLine(std::move(ALine));
-  const BlockEnd blockEnd = element->OCClassNameStruct.ClassHasEnd ? BlockEnd::None : BlockEnd::AtEnd;
-  return {std::move(element), blockEnd};
-}
-
-StartedElement ObjectiveCProtocol(std::string ALine) {
-  auto element = std::make_unique<TOCProtocolStruct>();
-  element->OCProtocolNameStruct.ParseOCCodeLine(std::move(ALine));
-  const BlockEnd blockEnd = element->OCProtocolNameStruct.ProtocolHasEnd ? BlockEnd::None : BlockEnd::AtEnd;
+// An element whose head line, read by AHeadOf, closes the declaration when
+// AHasEnd is set; otherwise the block up to ABlockEnd follows.
+template <typename Element, typename Head>
+StartedElement Opening(std::string ALine, Head& (*AHeadOf)(Element&), bool Head::*AHasEnd,
+                       BlockEnd ABlockEnd) {
+  auto element = std::make_unique<Element>();
+  Head& head = AHeadOf(*element);
+  head.ParseOCCodeLine(std::move(ALine));
+  const BlockEnd blockEnd = head.*AHasEnd ? BlockEnd::None : ABlockEnd;
   return {std::move(element), blockEnd};
 }
 
@@ -84,13 +71,16 @@ StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine, Parse
       ALine.insert(0, "//");
       return FedLine<TOCNoteStruct>(std::move(ALine), AKept);
     case cltAnsiCProcedureBegin:
-      return CFunction(std::move(ALine));
+      return Opening(std::move(ALine), Itself<TCProcedureStruct>,
+                     &TCProcedureStruct::AnsiCProcedureHasEnd, BlockEnd::CFunction);
     case cltImport:
       return FedLine<TOCImportHeaderStruct>(std::move(ALine), AKept);
     case cltEnumBegin:
-      return Enumeration(std::move(ALine));
+      return Opening(std::move(ALine), Itself<TOCEnumStruct>, &TOCEnumStruct::EnumHasEnd,
+                     BlockEnd::Enum);
     case cltStructBegin:
-      return Struct(std::move(ALine));
+      return Opening(std::move(ALine), Itself<TOCStructStruct>, &TOCStructStruct::StructHasEnd,
+                     BlockEnd::Struct);
     case cltTypedefBegin:
       return FedLine<TOCTypedefStruct>(std::move(ALine), AKept);
     case cltClassPreDeclare:
@@ -100,9 +90,11 @@ StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine, Parse
     case cltDefine:
       return Define(std::move(ALine), AKept);
     case cltClassBegin:
-      return ObjectiveCClass(std::move(ALine));
+      return Opening(std::move(ALine), ClassHead, &TOCClassNameStruct::ClassHasEnd,
+                     BlockEnd::AtEnd);
     case cltProtocolBegin:
-      return ObjectiveCProtocol(std::move(ALine));
+      return Opening(std::move(ALine), ProtocolHead, &TOCProtocolNameStruct::ProtocolHasEnd,
+                     BlockEnd::AtEnd);
     case cltProperty:
       return FedLine<TOCPropertyStruct>(std::move(ALine), AKept);
     case cltProcedure:

@@ -24,20 +24,13 @@
 #include <iostream>
 #include <optional>
 
-#include "elements/TCProcedureStruct.h"
-#include "elements/TOCClassStruct.h"
-#include "elements/TOCEnumStruct.h"
-#include "elements/TOCProcedureStruct.h"
-#include "elements/TOCPropertyStruct.h"
-#include "elements/TOCProtocolStruct.h"
-#include "elements/TOCStructStruct.h"
-#include "elements/TOCTypedefStruct.h"
 #include "frontend/BatchConversion.h"
 #include "frontend/ConversionWarning.h"
 #include "frontend/DeclarationConversion.h"
 #include "frontend/TextFiles.h"
 #include "frontend/UnitNaming.h"
 #include "lineservices/TextPrimitives.h"
+#include "ui/ConversionButtons.h"
 #include "ui/DroppedHeaders.h"
 #include "ui/MemoLines.h"
 #include "ui/SampleHeader.h"
@@ -49,11 +42,6 @@ namespace {
 constexpr int kClientWidth = 964;
 constexpr int kClientHeight = 644;
 constexpr char kFileListName[] = "NeedConvertFilePaths.txt";
-
-template <class TElement>
-std::unique_ptr<TOCElementStruct> NewElement() {
-  return std::make_unique<TElement>();
-}
 
 std::string ToStd(const QString& AText) { return AText.toStdString(); }
 QString ToQt(const std::string& AText) { return QString::fromStdString(AText); }
@@ -169,23 +157,12 @@ void TfrmMain::CreateControls() {
 
   pnlButtons = MakePanel("pnlButtons", 73);
   column->addWidget(pnlButtons);
-  btnConvertOCHeaderFile =
-      MakeButton(pnlButtons, "btnConvertOCHeaderFile", "Convert Simple", 8, 9, 121, 56);
-  btnConvertClass =
-      MakeButton(pnlButtons, "btnConvertClass", "Convert OC Interface", 143, 9, 180, 25);
-  btnConvertOCProtocol =
-      MakeButton(pnlButtons, "btnConvertOCProtocol", "Convert OC Protocol", 341, 9, 180, 25);
-  btnConvertOCProperty =
-      MakeButton(pnlButtons, "btnConvertOCProperty", "Convert OC Property", 539, 9, 180, 25);
-  btnConvertOCProcedure =
-      MakeButton(pnlButtons, "btnConvertOCProcedure", "Convert OC Method", 738, 9, 180, 25);
-  btnConvertEnum = MakeButton(pnlButtons, "btnConvertEnum", "Convert C Enum", 143, 40, 180, 25);
-  btnConvertStruct =
-      MakeButton(pnlButtons, "btnConvertStruct", "Convert C Struct", 341, 40, 180, 25);
-  btnConvertTypedef = MakeButton(pnlButtons, "btnConvertTypedef", "Convert C Typedef DataType",
-                                 540, 40, 180, 25);
-  btnConvertAnsiCProcedure =
-      MakeButton(pnlButtons, "btnConvertAnsiCProcedure", "Convert C Method", 739, 40, 180, 25);
+  for (const ConversionButton& entry : ConversionButtons()) {
+    auto* button = Named(new QPushButton(entry.caption, pnlButtons), entry.name);
+    button->setGeometry(entry.geometry);
+    this->*entry.field = button;
+    connect(button, &QPushButton::clicked, this, [this, &entry] { ConvertInput(entry); });
+  }
 
   Panel1 = MakePanel("Panel1", 153);
   column->addWidget(Panel1);
@@ -195,15 +172,16 @@ void TfrmMain::CreateControls() {
   Label1 = MakeLabel(Panel1, "Label1", "Unit Name(Unit ***;UnitName is ***)", 12, 52);
   edtUnitName = MakeEdit(Panel1, "edtUnitName", "", 212, 47, 149);
   Label3 = MakeLabel(Panel1, "Label3", "Prefix(Like iOSapi.)", 381, 50);
-  edtUnitNamePrefix = MakeEdit(Panel1, "edtUnitNamePrefix", "iOSApi.", 489, 47, 56);
+  edtUnitNamePrefix =
+      MakeEdit(Panel1, "edtUnitNamePrefix", ToQt(DefaultUnitSettings().prefix), 489, 47, 56);
   Label2 = MakeLabel(Panel1, "Label2", "Suffix(Like _iOSApi)", 565, 51);
   edtUnitNameSuffix = MakeEdit(Panel1, "edtUnitNameSuffix", "", 677, 47, 48);
   Label4 = MakeLabel(Panel1, "Label4", "Current UnitName is ", 738, 52);
   lblUnitName = MakeLabel(Panel1, "lblUnitName", "lblUnitName", 843, 52);
   lblStaticLibPath =
       MakeLabel(Panel1, "lblStaticLibPath", "StaticLib Path(Like '****.a')", 12, 82);
-  edtStaticLibPath = MakeEdit(Panel1, "edtStaticLibPath", "{$I FrameworkDylibPath_Unknow.inc}",
-                              212, 79, 218);
+  edtStaticLibPath =
+      MakeEdit(Panel1, "edtStaticLibPath", ToQt(DefaultUnitSettings().staticLibName), 212, 79, 218);
   chkIsAutoNameLibInc =
       Named(new QCheckBox("Auto generate libpath inc file", Panel1), "chkIsAutoNameLibInc");
   chkIsAutoNameLibInc->setChecked(true);
@@ -245,20 +223,6 @@ void TfrmMain::CreateControls() {
 
   statusBar()->setObjectName("StatusBar");
 
-  connect(btnConvertOCHeaderFile, &QPushButton::clicked, this,
-          &TfrmMain::btnConvertOCHeaderFileClick);
-  connect(btnConvertClass, &QPushButton::clicked, this, &TfrmMain::btnConvertClassClick);
-  connect(btnConvertOCProtocol, &QPushButton::clicked, this,
-          &TfrmMain::btnConvertOCProtocolClick);
-  connect(btnConvertOCProperty, &QPushButton::clicked, this,
-          &TfrmMain::btnConvertOCPropertyClick);
-  connect(btnConvertOCProcedure, &QPushButton::clicked, this,
-          &TfrmMain::btnConvertOCProcedureClick);
-  connect(btnConvertEnum, &QPushButton::clicked, this, &TfrmMain::btnConvertEnumClick);
-  connect(btnConvertStruct, &QPushButton::clicked, this, &TfrmMain::btnConvertStructClick);
-  connect(btnConvertTypedef, &QPushButton::clicked, this, &TfrmMain::btnConvertTypedefClick);
-  connect(btnConvertAnsiCProcedure, &QPushButton::clicked, this,
-          &TfrmMain::btnConvertAnsiCProcedureClick);
   connect(btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);
   connect(Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);
   // A double click anywhere on the list loads the selected entry.
@@ -374,7 +338,18 @@ void TfrmMain::dropEvent(QDropEvent* event) {
   ChooseFiles(paths);
 }
 
-void TfrmMain::btnConvertOCHeaderFileClick() {
+void TfrmMain::ConvertInput(const ConversionButton& AButton) {
+  switch (AButton.conversion) {
+    case ButtonConversion::WholeHeader:
+      return ConvertAsHeader();
+    case ButtonConversion::WholeInput:
+      return ConvertWholeInputWith(AButton.newElement);
+    case ButtonConversion::EachLine:
+      return ConvertEachLineWith(AButton.newElement);
+  }
+}
+
+void TfrmMain::ConvertAsHeader() {
   Guarded([this] {
     const LineList lines = InputLines();
     const ConvertedHeader converted = ConvertWholeHeader(lines);
@@ -404,28 +379,6 @@ void TfrmMain::ConvertEachLineWith(NewElementFunction ANewElement) {
     SetOutputLines(ConvertEachLine(ANewElement, lines));
     ShowStatus(QString("Converted %1 lines one by one").arg(lines.Count()));
   });
-}
-
-void TfrmMain::btnConvertClassClick() { ConvertWholeInputWith(NewElement<TOCClassStruct>); }
-
-void TfrmMain::btnConvertOCProtocolClick() {
-  ConvertWholeInputWith(NewElement<TOCProtocolStruct>);
-}
-
-void TfrmMain::btnConvertOCPropertyClick() { ConvertEachLineWith(NewElement<TOCPropertyStruct>); }
-
-void TfrmMain::btnConvertOCProcedureClick() {
-  ConvertEachLineWith(NewElement<TOCProcedureStruct>);
-}
-
-void TfrmMain::btnConvertEnumClick() { ConvertWholeInputWith(NewElement<TOCEnumStruct>); }
-
-void TfrmMain::btnConvertStructClick() { ConvertWholeInputWith(NewElement<TOCStructStruct>); }
-
-void TfrmMain::btnConvertTypedefClick() { ConvertEachLineWith(NewElement<TOCTypedefStruct>); }
-
-void TfrmMain::btnConvertAnsiCProcedureClick() {
-  ConvertWholeInputWith(NewElement<TCProcedureStruct>);
 }
 
 void TfrmMain::btnClearClick() { memOCCodeLines->clear(); }
@@ -460,7 +413,7 @@ void TfrmMain::LoadFile(const QString& AFilePath) {
     const std::optional<std::string> framework = FrameworkNameFromPath(path.string());
     if (chkIsAutoNameLibInc->isChecked() && framework) {
       edtStaticLibFileName->setText(ToQt(FrameworkIncFileName(*framework)));
-      edtStaticLibPath->setText("{$I " + edtStaticLibFileName->text() + "}");
+      edtStaticLibPath->setText(ToQt(FrameworkLibraryText(*framework)));
       edtStaticLibPathIncContent->setText(ToQt(FrameworkIncContent(*framework)));
     }
     ShowStatus("Loaded " + AFilePath);

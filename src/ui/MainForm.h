@@ -23,6 +23,8 @@ class QPushButton;
 
 namespace korvane {
 
+struct ConversionButton;
+
 class TfrmMain : public QMainWindow {
   Q_OBJECT
 
@@ -78,15 +80,6 @@ class TfrmMain : public QMainWindow {
  public slots:
   void FormCreate();
   void FormResize();
-  void btnConvertOCHeaderFileClick();
-  void btnConvertClassClick();
-  void btnConvertOCProtocolClick();
-  void btnConvertOCPropertyClick();
-  void btnConvertOCProcedureClick();
-  void btnConvertEnumClick();
-  void btnConvertStructClick();
-  void btnConvertTypedefClick();
-  void btnConvertAnsiCProcedureClick();
   void btnClearClick();
   void memOCCodeLinesDblClick();
   void memODCodeLinesDblClick();
@@ -116,6 +109,9 @@ class TfrmMain : public QMainWindow {
   void SetOutputLines(const LineList& ALines);
   void SetOutputLines(const PackedLines& ALines);
 
+  // What a conversion button does (ConversionButtons.h).
+  void ConvertInput(const ConversionButton& AButton);
+  void ConvertAsHeader();
   void ConvertWholeInputWith(NewElementFunction ANewElement);
   void ConvertEachLineWith(NewElementFunction ANewElement);
 };

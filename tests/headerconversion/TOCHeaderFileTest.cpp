@@ -111,5 +111,24 @@ TEST_F(HeaderFileTest, ParseEmptiesTheTypeListsOfTheConversionState) {
   EXPECT_EQ(ConversionState().ParsedAllDataTypes.Lines(), Lines{"NSDictionary"});
 }
 
+// Reset brings back the state the program starts in: the unit-name settings
+// of the last unit, the reserved words and the count of unnamed enumerations
+// all act on a conversion.
+TEST_F(HeaderFileTest, AConversionAfterResetIsThatOfAFreshState) {
+  const Lines header{"#import \"MapTypes.h\"", "enum {", "  A = 1,", "  B = 2", "};",
+                     "void Halt(int end);", "- (void)stop:(Class)type;"};
+  ConversionState() = TConversionState();
+  const Lines fresh = Convert(header);
+
+  TConversionState& state = ConversionState();
+  state.UnitNamePrefix = "Other.";
+  state.UnitNameBackfix = "";
+  state.DelphiKeywords.Clear();
+  EXPECT_NE(Convert(header), fresh) << "the state left behind shows in the conversion";
+
+  state.Reset();
+  EXPECT_EQ(Convert(header), fresh);
+}
+
 }  // namespace
 }  // namespace korvane

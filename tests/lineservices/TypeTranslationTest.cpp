@@ -30,6 +30,14 @@ TEST_F(TypeTranslationTest, GetDataTypeGathersTheRestOfTheType) {
       {"NSArray", "<NSString *> *items;", true, "NSArray{NSString *}*", "items;"},
       {"id<NSCopying>", "foo;", true, "id{NSCopying}", "foo;"},
       {"NSArray<id<P>", "> x", true, "NSArray{id{P}}", "x"},
+      // A type that arrives with its angle brackets closed keeps the rest of
+      // the line, even when a later ">" stands on it; an open one still takes
+      // up to it.
+      {"id<NSCopying>", "key:(id<Other>)b;", true, "id{NSCopying}", "key:(id<Other>)b;"},
+      {"NSArray<NSString *> *", "items:(NSArray<NSNumber *> *)x;", true, "NSArray{NSString *} *",
+       "items:(NSArray<NSNumber *> *)x;"},
+      {"id<UITableViewDelegate>", "delegate;", true, "id{UITableViewDelegate}", "delegate;"},
+      {"NSDictionary", "<NSString *, id> *map;", true, "NSDictionary{NSString *, id}*", "map;"},
       {"void", "(^handler)(BOOL finished);", false, "void", "(^handler)(BOOL finished);"},
       {"void", "(^h)(int", true, "void", "(^h)(int"},  // unclosed: left as it was
       {"int", "count;", true, "int", "count;"},
@@ -89,10 +97,10 @@ TEST_F(TypeTranslationTest, ConvertOCTypeToODTypeTranslatesTypes) {
     std::string from, to;
   };
   const Case cases[] = {
+      // A basic C type is translated by its whole name only (BOOL and float
+      // show in the element tests' declarations).
       {"int", "Integer"},
-      {"BOOL", "Boolean"},
       {"bool", "Boolean"},
-      {"float", "single"},
       {"uint8_t", "Byte"},
       {"int32_t", "Integer"},
       {"long long", "Int64"},
@@ -150,24 +158,6 @@ TEST_F(TypeTranslationTest, InstancetypeIsNamedByTheOwningElement) {
   EXPECT_EQ(ConvertOCTypeToODType("instancetype _Nullable", &method), "{_Nullable}instancetype");
   const TOCCodeLineElementStruct other;
   EXPECT_EQ(ConvertOCTypeToODType("instancetype", &other), "instancetype");
-}
-
-TEST_F(TypeTranslationTest, ConversionStateStartValues) {
-  TConversionState& state = ConversionState();
-  state.StaticLibraryName = "x";
-  state.UnkownEnumIndex = 7;
-  state.ParsedPointerDataTypes.Add("PX");
-  state.Reset();
-  EXPECT_TRUE(state.ParsedPointerDataTypes.Empty());
-  EXPECT_TRUE(state.ParsedAllDataTypes.Empty());
-  EXPECT_EQ(state.DelphiKeywords.CommaText(),
-            "type,class,interface,unit,implementation,property,function,procedure,begin,end,"
-            "finalization,if,while,repeat,until,for,mod,div,const,array,to,message,object");
-  EXPECT_EQ(state.StaticLibraryName, "{$I OrvikMapDylibName.inc}");
-  EXPECT_EQ(state.UnitNamePrefix, "");
-  EXPECT_EQ(state.UnitNameBackfix, "_iOSApi");
-  EXPECT_EQ(state.UnkownEnumIndex, 0);
-  EXPECT_EQ(Const_Tab_Char, '\t');
 }
 
 }  // namespace

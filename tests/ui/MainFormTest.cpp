@@ -13,21 +13,16 @@
 #include <QTest>
 #include <QUrl>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <regex>
 
-#include "elements/TCProcedureStruct.h"
-#include "elements/TOCClassStruct.h"
-#include "elements/TOCEnumStruct.h"
-#include "elements/TOCProcedureStruct.h"
-#include "elements/TOCPropertyStruct.h"
-#include "elements/TOCProtocolStruct.h"
-#include "elements/TOCStructStruct.h"
-#include "elements/TOCTypedefStruct.h"
 #include "frontend/DeclarationConversion.h"
 #include "frontend/InputText.h"
+#include "frontend/UnitNaming.h"
 #include "lineservices/ConversionState.h"
 #include "support/TempFolder.h"
+#include "ui/ConversionButtons.h"
 #include "ui/DroppedHeaders.h"
 #include "ui/MainForm.h"
 #include "ui/MemoLines.h"
@@ -85,16 +80,16 @@ TEST_F(MainFormTest, ControlsCarryTheirNamesCaptionsAndInitialTexts) {
     const char* name;
     const char* text;
   };
+  // The conversion buttons are made from their table, in the button panel.
+  for (const ConversionButton& entry : ConversionButtons()) {
+    QPushButton* button = Form().*entry.field;
+    ASSERT_NE(button, nullptr) << entry.name;
+    EXPECT_EQ(button->objectName(), entry.name);
+    EXPECT_EQ(button->text(), entry.caption);
+    EXPECT_EQ(button->parentWidget(), Form().pnlButtons) << entry.name;
+    EXPECT_EQ(button->geometry(), entry.geometry) << entry.name;
+  }
   const Caption buttons[] = {
-      {"btnConvertOCHeaderFile", "Convert Simple"},
-      {"btnConvertClass", "Convert OC Interface"},
-      {"btnConvertOCProtocol", "Convert OC Protocol"},
-      {"btnConvertOCProperty", "Convert OC Property"},
-      {"btnConvertOCProcedure", "Convert OC Method"},
-      {"btnConvertEnum", "Convert C Enum"},
-      {"btnConvertStruct", "Convert C Struct"},
-      {"btnConvertTypedef", "Convert C Typedef DataType"},
-      {"btnConvertAnsiCProcedure", "Convert C Method"},
       {"Button2", "Load From File"},
       {"btnClear", "Clear"},
       {"btnSaveToFile", "Convert To Unit File"},
@@ -122,9 +117,7 @@ TEST_F(MainFormTest, ControlsCarryTheirNamesCaptionsAndInitialTexts) {
   }
   const Caption edits[] = {
       {"edtUnitName", ""},
-      {"edtUnitNamePrefix", "iOSApi."},
       {"edtUnitNameSuffix", ""},
-      {"edtStaticLibPath", "{$I FrameworkDylibPath_Unknow.inc}"},
       {"edtStaticLibFileName", ""},
       {"edtStaticLibPathIncContent", ""},
   };
@@ -133,6 +126,9 @@ TEST_F(MainFormTest, ControlsCarryTheirNamesCaptionsAndInitialTexts) {
     ASSERT_NE(edit, nullptr) << e.name;
     EXPECT_EQ(edit->text(), e.text);
   }
+  // The window starts from the settings korvane-cli starts from.
+  EXPECT_EQ(Form().edtUnitNamePrefix->text().toStdString(), DefaultUnitSettings().prefix);
+  EXPECT_EQ(Form().edtStaticLibPath->text().toStdString(), DefaultUnitSettings().staticLibName);
   auto* check = Find<QCheckBox>("chkIsAutoNameLibInc");
   ASSERT_NE(check, nullptr);
   EXPECT_EQ(check->text(), "Auto generate libpath inc file");
@@ -190,45 +186,33 @@ TEST_F(MainFormTest, ConvertSimpleOnAnEmptyInputShowsOneEmptyLine) {
   EXPECT_EQ(Output(), "\n//int Sum(int a, int b);\n{} function Sum(a:Integer;b:Integer):Integer;cdecl;");
 }
 
-template <class TElement>
-std::unique_ptr<TOCElementStruct> New() {
-  return std::make_unique<TElement>();
-}
-
 TEST_F(MainFormTest, EachButtonConvertsWithItsElementKind) {
   struct Case {
-    QPushButton* TfrmMain::*button;
-    NewElementFunction element;
-    bool wholeInput;
     std::string input;
     std::string mark;  // a piece of the output only this kind makes
   };
-  const Case cases[] = {
-      {&TfrmMain::btnConvertClass, New<TOCClassStruct>, true,
-       "@interface Clock : NSObject\n- (void)stop;\n@end", "ClockClass=interface"},
-      {&TfrmMain::btnConvertOCProtocol, New<TOCProtocolStruct>, true,
-       "@protocol Ticking <NSObject>\n- (void)tick;\n@end", "Ticking=interface(IObjectiveC)"},
-      {&TfrmMain::btnConvertEnum, New<TOCEnumStruct>, true, "typedef enum {\n    ModeA = 1,\n} Mode;",
-       "Mode=Integer;"},
-      {&TfrmMain::btnConvertStruct, New<TOCStructStruct>, true,
-       "typedef struct {\n    int x;\n} Point;", "Point=record"},
-      {&TfrmMain::btnConvertAnsiCProcedure, New<TCProcedureStruct>, true, "int Sum(int a,\n    int b);",
-       "function Sum(a:Integer;b:Integer):Integer;cdecl;"},
-      {&TfrmMain::btnConvertOCProperty, New<TOCPropertyStruct>, false,
-       "@property (nonatomic) NSInteger level;", "function level:NSInteger;cdecl;"},
-      {&TfrmMain::btnConvertOCProcedure, New<TOCProcedureStruct>, false, "- (void)stop;",
-       "procedure stop;cdecl;"},
-      {&TfrmMain::btnConvertTypedef, New<TOCTypedefStruct>, false, "typedef NSInteger Level;",
-       "Level=NSInteger;"},
+  const std::map<std::string, Case> cases = {
+      {"btnConvertClass", {"@interface Clock : NSObject\n- (void)stop;\n@end", "ClockClass=interface"}},
+      {"btnConvertOCProtocol", {"@protocol Ticking <NSObject>\n- (void)tick;\n@end", "Ticking=interface(IObjectiveC)"}},
+      {"btnConvertEnum", {"typedef enum {\n    ModeA = 1,\n} Mode;", "Mode=Integer;"}},
+      {"btnConvertStruct", {"typedef struct {\n    int x;\n} Point;", "Point=record"}},
+      {"btnConvertAnsiCProcedure", {"int Sum(int a,\n    int b);", "function Sum(a:Integer;b:Integer):Integer;cdecl;"}},
+      {"btnConvertOCProperty", {"@property (nonatomic) NSInteger level;", "function level:NSInteger;cdecl;"}},
+      {"btnConvertOCProcedure", {"- (void)stop;", "procedure stop;cdecl;"}},
+      {"btnConvertTypedef", {"typedef NSInteger Level;", "Level=NSInteger;"}},
   };
-  for (const auto& c : cases) {
+  for (const ConversionButton& button : ConversionButtons()) {
+    if (button.conversion == ButtonConversion::WholeHeader) continue;  // tested on its own
+    ASSERT_TRUE(cases.contains(button.name)) << "no case for " << button.name;
+    const Case& c = cases.at(button.name);
     ConversionState().Reset();
     LineList input = InputLinesFromText(c.input);
-    const LineList expected = c.wholeInput ? ConvertWholeInput(c.element, input)
-                                           : ConvertEachLine(c.element, input);
+    const LineList expected = button.conversion == ButtonConversion::WholeInput
+                                  ? ConvertWholeInput(button.newElement, input)
+                                  : ConvertEachLine(button.newElement, input);
     ConversionState().Reset();
     SetInput(c.input);
-    (Form().*c.button)->click();
+    (Form().*button.field)->click();
     // Interfaces and protocols get a new GUID each time.
     const std::regex guid("\\{[0-9A-F-]{36}\\}");
     EXPECT_EQ(std::regex_replace(Output(), guid, "GUID"),
