@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 // compile yet. Remove a header here once its unit compiles.
 const std::vector<std::string> kKnownFailures = {
     "OrvikMap.framework/Headers/OMMapView.h",
-    "TKWaveformView.h",
     "TernaKit.framework/Headers/TKSession.h",
     "TernaKit.framework/Headers/TKTypes.h",
 };
