@@ -5,6 +5,7 @@
 
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
+#include "lineservices/TrailingMacros.h"
 
 namespace korvane {
 
@@ -36,9 +37,10 @@ bool CutAvailabilityMacros(const std::string& ALine, std::string& ACut, std::str
       "API_AVAILABLE", "API_UNAVAILABLE", "NS_SWIFT_NAME"};
 
   ANote.clear();
-  if (!MayHoldCutMacro(ALine)) return false;
   const std::string* current = &ALine;
+  const bool mayHoldCutMacro = MayHoldCutMacro(ALine);
   for (const auto macro : kCutMacros) {
+    if (!mayHoldCutMacro) break;
     const int start = Pos(macro, *current);
     if (start == 0) continue;
     const int end = GetOuterestEndSign(*current, start);
@@ -50,7 +52,15 @@ bool CutAvailabilityMacros(const std::string& ALine, std::string& ACut, std::str
     ACut = std::move(cut);
     current = &ACut;
   }
-  if (Contains(*current, "NS_UNAVAILABLE")) {
+  // The closing line of an enumeration or struct: the macros after its name.
+  if (StartsWith(TrimView(*current), "}")) {
+    std::string cut = WithoutTrailingMacros(*current, Declarator::Typed);
+    if (cut != *current) {
+      ACut = std::move(cut);
+      current = &ACut;
+    }
+  }
+  if (mayHoldCutMacro && Contains(*current, "NS_UNAVAILABLE")) {
     ACut = AnsiReplaceStr(*current, "NS_UNAVAILABLE", "{NS_UNAVAILABLE}");
     current = &ACut;
   }

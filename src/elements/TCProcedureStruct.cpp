@@ -1,10 +1,13 @@
 #include "elements/TCProcedureStruct.h"
 
+#include <algorithm>
+
 #include "elements/TCEventStruct.h"
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/ConversionState.h"
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
+#include "lineservices/TrailingMacros.h"
 #include "lineservices/TypeTranslation.h"
 
 namespace korvane {
@@ -14,11 +17,18 @@ void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStru
   e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
   const std::string& codeLine = e.OCCodeLine;
 
-  std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
+  std::string room;
+  std::string_view t = DeclarationCodeView(codeLine, e.Note, room);
   if (t.empty()) return;
 
+  // A body ends the declaration where it closes, on this line or a later one.
+  bool bodyCloses = false;
   if (const int brace = Pos("{", t); brace > 0) {
-    e.Note = Concat(CopyView(t, brace), e.Note);
+    e.HasBody = true;
+    const std::string_view body = CopyView(t, brace);
+    bodyCloses = std::ranges::count(body, '{') <= std::ranges::count(body, '}');
+    e.AnsiCProcedureHasEnd = bodyCloses;
+    e.Note = Concat(body, e.Note);
     t = CopyView(t, 1, brace - 1);
   }
 
@@ -42,7 +52,7 @@ void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStru
 
   const int a = Pos("(", t);
   const int f = Pos(";", t);
-  e.AnsiCProcedureHasEnd = f > 0;
+  e.AnsiCProcedureHasEnd = f > 0 || bodyCloses;
   if (a > 0) {
     e.ProcedureName = Trim(CopyView(t, 1, a - 1));
     FixPointerName(e.ProcedureName, e.ProcedureDataType);
@@ -112,6 +122,7 @@ void TCProcedureStruct::Clear() {
   ParamNames.Clear();
   ParamDataTypes.Clear();
   AnsiCProcedureHasEnd = false;
+  HasBody = false;
 }
 
 void TCProcedureStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractCProcedure(std::move(ACodeLine), *this); }
@@ -153,9 +164,9 @@ std::string TCProcedureStruct::GetImple() const {
 
 void TCProcedureStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
-  // Without a name there is nothing to declare, but the header lines (an
-  // inline body, a macro call) are still echoed rather than lost.
-  if (ProcedureName.empty()) return;
+  // Without a name there is nothing to declare, and nothing to bind for a
+  // function defined here; the header lines are still echoed.
+  if (ProcedureName.empty() || !HasBinding()) return;
   std::string line = ASink.LineBuffer();
   AppendODCodeLine(line);
   ASink.Add(std::move(line));

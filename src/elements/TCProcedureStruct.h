@@ -19,6 +19,9 @@ class TCProcedureStruct final : public TOCCodeLineElementStruct {
   std::string GetODCodeLine() const;
   // The implementation-section line binding the function to the library.
   std::string GetImple() const;
+  // Whether the library holds the function: one defined here, with its body
+  // (an inline function), has no symbol there and is only echoed.
+  bool HasBinding() const { return !HasBody; }
 
   std::string ProcedureType;      // the word before the return type
   std::string ProcedureDataType;  // the C return type, stars gathered
@@ -26,6 +29,7 @@ class TCProcedureStruct final : public TOCCodeLineElementStruct {
   LineList ParamNames;
   LineList ParamDataTypes;
   bool AnsiCProcedureHasEnd = false;
+  bool HasBody = false;
 
  protected:
   bool HasDeclaration() const override { return true; }

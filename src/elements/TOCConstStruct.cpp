@@ -8,6 +8,7 @@
 #include "lineservices/ConversionState.h"
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
+#include "lineservices/TrailingMacros.h"
 #include "lineservices/TypeTranslation.h"
 
 namespace korvane {
@@ -59,7 +60,8 @@ void ExtractOCConst(std::string ACodeLine, TOCConstStruct& AOCConstStruct) {
   e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
   const std::string& codeLine = e.OCCodeLine;
 
-  std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
+  std::string room;
+  std::string_view t = DeclarationCodeView(codeLine, e.Note, room);
   if (t.empty()) return;
 
   if (const int p = Pos("extern ", t); p > 0) {

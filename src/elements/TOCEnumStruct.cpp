@@ -8,6 +8,7 @@
 #include "lineservices/ConversionState.h"
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
+#include "lineservices/TrailingMacros.h"
 
 namespace korvane {
 
@@ -117,7 +118,7 @@ void TOCEnumStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
       if (const int brace = Pos("}", name); brace > 0) name = Trim(CopyView(name, brace + 1));
       if (!name.empty() && !StartsWith(name, "NS_ENUM_AVAILABLE")) EnumTypeName = name;
     } else if (const std::string_view trimmed = TrimView(line); !trimmed.empty() && !StartsWith(trimmed, "{")) {
-      EnumValueList.Add(FixNote(line));
+      EnumValueList.Add(FixNote(WithoutTrailingMacros(line, Declarator::Named)));
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "lineservices/ConversionState.h"
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
+#include "lineservices/TrailingMacros.h"
 #include "lineservices/TypeTranslation.h"
 
 namespace korvane {
@@ -148,7 +149,8 @@ void ExtractOCProcedure(std::string ACodeLine, TOCProcedureStruct& AOCProcedureS
   const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   // The rest is read through a view into the line; only the parts kept are copied.
-  std::string_view rest = TrimView(RemoveNoteView(TrimView(codeLine), e.Note));
+  std::string room;
+  std::string_view rest = TrimView(DeclarationCodeView(codeLine, e.Note, room, Declarator::Method));
   if (rest.empty()) return;
 
   const int typeLength = FirstCharLength(rest);

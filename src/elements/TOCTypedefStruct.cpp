@@ -2,6 +2,7 @@
 
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
+#include "lineservices/TrailingMacros.h"
 #include "lineservices/TypeTranslation.h"
 
 namespace korvane {
@@ -15,6 +16,8 @@ void ExtractOCTypedef(std::string ACodeLine, TOCTypedefStruct& AOCTypedefStruct)
   e.Note = Concat("//", codeLine, "\r\n", e.Note);
   if (t.empty()) return;
   e.HasCode = StartsWith(t, "typedef");
+  std::string room;
+  if (e.HasCode && CutTrailingMacros(t, Declarator::Typed, room)) t = room;
 
   t = TrimView(CopyView(t, 8));  // after "typedef"
   if (StartsWith(t, "void(")) {

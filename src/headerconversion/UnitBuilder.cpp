@@ -123,8 +123,10 @@ void UnitBuilder::AddMain(TOCElementStruct& AElement, GeneratedLines ALines) {
     WriteGeneratedLines(AElement, sink, ALines);
   }
   if (const auto* function = As<TCProcedureStruct>(AElement)) {
-    const Recording recording(typeNames_[kFunctions]);
-    functions_.Add(function->GetImple());
+    if (function->HasBinding()) {
+      const Recording recording(typeNames_[kFunctions]);
+      functions_.Add(function->GetImple());
+    }
   } else if (const auto* objectiveCClass = As<TOCClassStruct>(AElement)) {
     if (objectiveCClass->DeclaresClass()) {
       const Recording recording(typeNames_[kClasses]);

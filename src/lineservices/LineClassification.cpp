@@ -110,6 +110,32 @@ bool IsEnumMacroTypedef(std::string_view ACode) {
   return false;
 }
 
+// A line of macros alone, each with or without its bracketed arguments, such
+// as `NS_SWIFT_NAME(Player.stop)` or `API_AVAILABLE(ios(13.0)) API_UNAVAILABLE(tvos)`
+// above a declaration: a C function needs a result type and a name before
+// its "(", and none stands here.
+bool IsMacroOnlyLine(std::string_view ACode) {
+  std::size_t at = 0;
+  while (at < ACode.size()) {
+    if (IsBlank(ACode[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < ACode.size() && IsNameChar(ACode[end])) ++end;
+    const std::string_view word = ACode.substr(at, end - at);
+    if (!IsUpperCaseWord(word) && !StartsWith(word, "__")) return false;
+    while (end < ACode.size() && IsBlank(ACode[end])) ++end;
+    if (end < ACode.size() && ACode[end] == '(') {
+      const int close = GetOuterestEndSign(ACode, static_cast<int>(end) + 1);
+      if (close == -1) return false;
+      end = static_cast<std::size_t>(close);
+    }
+    at = end;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool IsUpperCaseWord(std::string_view AWord) {
@@ -173,7 +199,7 @@ TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine) {
   if (!t.empty() && (t[0] == '+' || t[0] == '-')) return cltProcedure;
   if (StartsWith(t, "@property")) return cltProperty;
   if (StartsWith(t, "@end")) return cltEnd;
-  if (Contains(t, "(")) return cltAnsiCProcedureBegin;
+  if (Contains(t, "(")) return IsMacroOnlyLine(t) ? cltNoUse : cltAnsiCProcedureBegin;
   return cltNone;
 }
 

@@ -34,6 +34,33 @@ std::string_view TrimmedAfter(std::string_view s, std::size_t count) {
   return TrimView(s.substr(std::min(count, s.size())));
 }
 
+// "instancetype" named as the owner names it, also behind or before
+// qualifier words ("nullable instancetype", "instancetype _Nonnull"): the
+// words become comments, as Pascal cannot express them. Any other type is
+// returned as it is.
+std::string NamedInstancetype(const std::string& AType, const TOCElementStruct& AOwner) {
+  static constexpr std::array<std::string_view, 10> kQualifiers = {
+      "nullable",         "_Nullable",         "__nullable",      "nonnull",  "_Nonnull", "__nonnull",
+      "null_unspecified", "_Null_unspecified", "null_resettable", "__kindof"};
+  std::string named;
+  bool found = false;
+  std::size_t at = 0;
+  while (at < AType.size()) {
+    const std::size_t end = std::min(AType.find_first_of(" \t", at), AType.size());
+    const std::string_view word = std::string_view(AType).substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    if (word == "instancetype" && !found) {
+      found = true;
+    } else if (std::ranges::find(kQualifiers, word) != kQualifiers.end()) {
+      named.append("{").append(word).append("} ");
+    } else {
+      return AType;
+    }
+  }
+  return found ? named + AOwner.InstancetypeName("instancetype") : AType;
+}
+
 }  // namespace
 
 void BraceAngles(std::string& AType) {
@@ -96,6 +123,12 @@ void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType,
 
 std::string ConvertOCTypeToODType(const std::string& AOCDataType, const TOCElementStruct* Owner) {
   TConversionState& state = ConversionState();
+  if (Owner && Contains(AOCDataType, "instancetype") && AOCDataType != "instancetype") {
+    if (std::string named = NamedInstancetype(AOCDataType, *Owner); named != AOCDataType) {
+      AddUnique(state.ParsedAllDataTypes, named);
+      return named;
+    }
+  }
   // Read through a view; a copy is made only when markers are taken out.
   std::string_view type = AOCDataType;
   std::string unmarked;

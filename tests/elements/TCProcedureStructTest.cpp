@@ -44,8 +44,9 @@ TEST_F(CFunctionTest, ReadsOneLineDeclarations) {
       {"int Count;", "", "int", "Count", {}, {}, true, "{} function Count():Integer;cdecl;"},
       {"  DEMO_EXPORT void Stop(void); // stops", "DEMO_EXPORT", "void", "Stop", {}, {}, true,
        "{DEMO_EXPORT} procedure Stop();cdecl;"},
+      // A body closed on the line ends the declaration.
       {"DEMO_EXPORT int Twice(int x) { return x * 2; }", "DEMO_EXPORT", "int", "Twice", {"x"}, {"int"},
-       false, "{DEMO_EXPORT} function Twice(x:Integer):Integer;cdecl;"},
+       true, "{DEMO_EXPORT} function Twice(x:Integer):Integer;cdecl;"},
       {"DEMO_EXPORT void Move(int x,", "DEMO_EXPORT", "void", "Move", {}, {}, false,
        "{DEMO_EXPORT} procedure Move();cdecl;"},
       {"void Tag(int a b);", "", "void", "Tag", {"a b", "b"}, {"int", "a"}, true,
@@ -64,6 +65,31 @@ TEST_F(CFunctionTest, ReadsOneLineDeclarations) {
     EXPECT_EQ(f.AnsiCProcedureHasEnd, c.hasEnd) << c.line;
     EXPECT_EQ(f.GetODCodeLine(), c.declaration) << c.line;
   }
+}
+
+// A function defined in the header has no symbol in the library: it is
+// echoed, neither declared nor bound. Its block ends where its body closes.
+TEST_F(CFunctionTest, FunctionsWithABodyAreOnlyEchoed) {
+  struct Case {
+    std::string line;
+    bool hasEnd;
+  };
+  const Case cases[] = {
+      {"static inline double Gain(double d) {", false},
+      {"NS_INLINE CGFloat Half(CGFloat v) { return v / 2; }", true},
+      {"static __inline__ int Three(void) { if (x) { return 3; }", false},
+      {"CG_INLINE BOOL Yes(void) { return YES; } // yes", true},
+  };
+  for (const auto& c : cases) {
+    TCProcedureStruct f;
+    f.ParseOCCodeLine(c.line);
+    EXPECT_EQ(f.AnsiCProcedureHasEnd, c.hasEnd) << c.line;
+    EXPECT_FALSE(f.HasBinding()) << c.line;
+    EXPECT_EQ(f.GenerateODCodeLines().Lines(), Lines{"//" + c.line}) << c.line;
+  }
+  TCProcedureStruct declared;
+  declared.ParseOCCodeLine("void Reset(void);");
+  EXPECT_TRUE(declared.HasBinding());
 }
 
 TEST_F(CFunctionTest, InlineBodyAndCommentGoToTheNote) {

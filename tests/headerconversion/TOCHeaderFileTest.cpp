@@ -68,11 +68,12 @@ TEST_F(HeaderFileTest, CFunctionIsGatheredUpToItsClosingLine) {
                    "//void Next(void);", "{} procedure Next();cdecl;"}));
 }
 
+// A function defined in the header, with its body, is only echoed: the
+// library holds no symbol to bind it to.
 TEST_F(HeaderFileTest, CFunctionBlockEndsAtABraceOrAtTheEndOfInput) {
   EXPECT_EQ(Convert({"int Twice(int x)", "{ return x; }", "void After(void);"}),
             (Lines{"", "//int Twice(int x)", "//{ return x; }", " //int Twice(int x) { return x; }",
-                   "{} function Twice(x:Integer):Integer;cdecl;", "//void After(void);",
-                   "{} procedure After();cdecl;"}));
+                   "//void After(void);", "{} procedure After();cdecl;"}));
   // Its parameter list never closes, so it gets no parameters.
   EXPECT_EQ(Convert({"int Sum(int a,", "int b"}),
             (Lines{"", "//int Sum(int a,", "//int b", "", " //int Sum(int a, int b ",

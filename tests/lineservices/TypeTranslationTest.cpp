@@ -155,7 +155,19 @@ TEST_F(TypeTranslationTest, InstancetypeIsNamedByTheOwningElement) {
   };
   const ClassMethod method;
   EXPECT_EQ(ConvertOCTypeToODType("instancetype", &method), "Foo");
-  EXPECT_EQ(ConvertOCTypeToODType("instancetype _Nullable", &method), "{_Nullable}instancetype");
+  // Behind or before qualifier words too; the words stay as comments.
+  const std::pair<std::string, std::string> qualified[] = {
+      {"instancetype _Nullable", "{_Nullable} Foo"},
+      {"nullable instancetype", "{nullable} Foo"},
+      {"_Nonnull instancetype", "{_Nonnull} Foo"},
+      {"nonnull instancetype", "{nonnull} Foo"},
+      {"__nullable instancetype", "{__nullable} Foo"},
+      {"__kindof instancetype", "{__kindof} Foo"},
+      {"instancetype *", "Foo"},
+      {"Other instancetype", "Other instancetype"},
+  };
+  for (const auto& [from, to] : qualified) EXPECT_EQ(ConvertOCTypeToODType(from, &method), to) << from;
+  EXPECT_EQ(ConvertOCTypeToODType("nullable instancetype", nullptr), "{nullable} instancetype");
   const TOCCodeLineElementStruct other;
   EXPECT_EQ(ConvertOCTypeToODType("instancetype", &other), "instancetype");
 }
