@@ -77,6 +77,8 @@ void ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& APa
   constexpr int kMaxTailPasses = 16;
   int tailPasses = 0;
   while (tailPasses < kMaxTailPasses) {
+    // A qualifier before the type changes nothing Pascal declares.
+    while (StartsWith(s, "const ") || StartsWith(s, "volatile ")) s = TrimView(s.substr(s.find(' ')));
     const std::size_t space = s.find(' ');
     if (space == std::string_view::npos) break;
     std::string type = Trim(s.substr(0, space + 1));

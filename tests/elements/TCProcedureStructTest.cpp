@@ -42,6 +42,9 @@ TEST_F(CFunctionTest, ReadsOneLineDeclarations) {
       {"void Fill(NSError **error, char *name);", "", "void", "Fill", {"error", "name"},
        {"NSError**", "char*"}, true, "{} procedure Fill(error:NSError*;name:char);cdecl;"},
       {"int Count;", "", "int", "Count", {}, {}, true, "{} function Count():Integer;cdecl;"},
+      // A qualifier before a parameter's type is no part of the type.
+      {"void Log(int level, const int flags, volatile int v);", "", "void", "Log", {"level", "flags", "v"},
+       {"int", "int", "int"}, true, "{} procedure Log(level:Integer;flags:Integer;v:Integer);cdecl;"},
       {"  DEMO_EXPORT void Stop(void); // stops", "DEMO_EXPORT", "void", "Stop", {}, {}, true,
        "{DEMO_EXPORT} procedure Stop();cdecl;"},
       // A body closed on the line ends the declaration.

@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 // Headers (relative to the fixtures or examples folder) whose units do not
 // compile yet. Remove a header here once its unit compiles.
 const std::vector<std::string> kKnownFailures = {
-    "TernaKit.framework/Headers/TKTypes.h",
 };
 
 std::vector<std::pair<fs::path, std::string>> Headers() {
