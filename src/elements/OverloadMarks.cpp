@@ -14,12 +14,14 @@ namespace korvane {
 
 namespace {
 
-bool Declares(DeclaredMethods AWhich, const std::string& AProcedureType) {
+// A method is an instance member for "-", a class member for "+" (and
+// neither otherwise); a property is one or the other.
+bool Declares(DeclaredMethods AWhich, bool AIsInstanceMember, bool AIsClassMember) {
   switch (AWhich) {
     case DeclaredMethods::Instance:
-      return AProcedureType == "-";
+      return AIsInstanceMember;
     case DeclaredMethods::Class:
-      return AProcedureType == "+";
+      return AIsClassMember;
     case DeclaredMethods::All:
       return true;
   }
@@ -40,13 +42,15 @@ void MarkOverloads(const ElementList& AMembers, DeclaredMethods AWhich) {
   // A member without a name declares nothing.
   for (const auto& member : AMembers) {
     if (auto* method = As<TOCProcedureStruct>(*member)) {
-      if (!method->ProcedureName.empty() && Declares(AWhich, method->ProcedureType)) {
+      const std::string& type = method->ProcedureType;
+      if (!method->ProcedureName.empty() && Declares(AWhich, type == "-", type == "+")) {
         declare(method->PascalName(), method->Overloaded);
       }
     } else if (auto* property = As<TOCPropertyStruct>(*member)) {
-      if (!property->PropertyName.empty() && AWhich != DeclaredMethods::Class) {
+      const bool isClass = property->PropertyIsClass;
+      if (!property->PropertyName.empty() && Declares(AWhich, !isClass, isClass)) {
         declare(property->GetterPascalName(), property->GetterOverloaded);
-        declare(property->SetterPascalName(), property->SetterOverloaded);
+        if (property->HasSetter()) declare(property->SetterPascalName(), property->SetterOverloaded);
       }
     }
   }

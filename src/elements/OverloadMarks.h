@@ -9,8 +9,8 @@ namespace korvane {
 
 // The methods a Pascal interface built from a block's members declares.
 enum class DeclaredMethods {
-  Instance,  // "-" methods and the properties' getters and setters
-  Class,     // "+" methods
+  Instance,  // "-" methods and the accessors of instance properties
+  Class,     // "+" methods and the accessors of class properties
   All,       // every method and property, as a protocol declares them
 };
 

@@ -81,7 +81,8 @@ void TOCClassStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines) {
   const std::string& parent = head.InterfaceParentName();
   const std::string& protocols = head.ClassParentProtocols;
   IndentedSink members(ASink);
-  // The instance methods and the class methods go into two interfaces.
+  // The instance members and the class members (methods and properties) go
+  // into two interfaces.
   MarkOverloads(OCCodeLineElementStructList, DeclaredMethods::Instance);
   MarkOverloads(OCCodeLineElementStructList, DeclaredMethods::Class);
 
@@ -92,6 +93,8 @@ void TOCClassStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines) {
     if (auto* method = As<TOCProcedureStruct>(*member)) {
       // Class methods belong to the class interface only and are not asked here.
       if (method->ProcedureType == "-") WriteGeneratedLines(*method, members, AMemberLines);
+    } else if (auto* property = As<TOCPropertyStruct>(*member)) {
+      if (!property->PropertyIsClass) WriteGeneratedLines(*property, members, AMemberLines);
     } else if (auto* variable = As<TOCVariableStruct>(*member)) {
       // A line that makes no field (a comment, a nested struct's head) is
       // still shown, so no header text is lost.
@@ -107,8 +110,11 @@ void TOCClassStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines) {
   ASink.Add(name, "Class=interface(", parent, "Class)//", protocols);
   ASink.Add("['", CreateGUIDStr(), "']");
   for (const auto& member : OCCodeLineElementStructList) {
-    auto* method = As<TOCProcedureStruct>(*member);
-    if (method && method->ProcedureType == "+") WriteGeneratedLines(*method, members, AMemberLines);
+    if (auto* method = As<TOCProcedureStruct>(*member)) {
+      if (method->ProcedureType == "+") WriteGeneratedLines(*method, members, AMemberLines);
+    } else if (auto* property = As<TOCPropertyStruct>(*member)) {
+      if (property->PropertyIsClass) WriteGeneratedLines(*property, members, AMemberLines);
+    }
   }
   ASink.Add("end;");
   // A category's methods are reached through the import class of its class.

@@ -14,6 +14,7 @@ void ReadAttributes(TOCPropertyStruct& AProperty) {
   ForEachCommaTextItem(AProperty.PropertyDesciption, [&AProperty](std::string&& ARaw) {
     const std::string_view item = TrimView(ARaw);
     if (item == "readonly") AProperty.PropertyIsReadOnly = true;
+    if (item == "class") AProperty.PropertyIsClass = true;
     if (StartsWith(item, "getter=")) AProperty.GetterFunctionName = Copy(item, 8);
     if (StartsWith(item, "setter=")) {
       AProperty.SetterFunctionName = Copy(item, 8);
@@ -87,6 +88,7 @@ void TOCPropertyStruct::Clear() {
   GetterFunctionName.clear();
   SetterFunctionName.clear();
   PropertyIsReadOnly = false;
+  PropertyIsClass = false;
   GetterOverloaded = false;
   SetterOverloaded = false;
   Imple.Clear();
@@ -149,15 +151,17 @@ void TOCPropertyStruct::WriteImple(LineSink& ASink) {
 
 void TOCPropertyStruct::WriteImpleLines(LineSink& ASink) const {
   const std::string type = PascalType();
-  const std::string param = ParamName();
-  ASink.Add("procedure  T", OwnerName, ".set", PropertyName, "(", param, ":", type, ");");
-  ASink.Add("begin");
-  ASink.Add("\tif Assigned(Onset", PropertyName, ") then");
-  ASink.Add("\tbegin");
-  ASink.Add("\t\tOnset", PropertyName, "(", param, ");");
-  ASink.Add("\tend;");
-  ASink.Add("end;");
-  ASink.Add("");
+  if (HasSetter()) {
+    const std::string param = ParamName();
+    ASink.Add("procedure  T", OwnerName, ".set", PropertyName, "(", param, ":", type, ");");
+    ASink.Add("begin");
+    ASink.Add("\tif Assigned(Onset", PropertyName, ") then");
+    ASink.Add("\tbegin");
+    ASink.Add("\t\tOnset", PropertyName, "(", param, ");");
+    ASink.Add("\tend;");
+    ASink.Add("end;");
+    ASink.Add("");
+  }
   ASink.Add("function  T", OwnerName, ".", PropertyName, "():", type, ";");
   ASink.Add("begin");
   ASink.Add("\tif Assigned(On", PropertyName, ") then");
@@ -190,6 +194,7 @@ void TOCPropertyStruct::WriteDeclaration(LineSink& ASink) {
   if (pascalGetter.size() != getter.size()) ASink.Add("[MethodName('", getter, ":')]");
   ASink.Add("function ", pascalGetter, ":", type, ";cdecl;", GetterOverloaded ? "overload;" : "", Note);
 
+  if (!HasSetter()) return;
   const std::string setter = SetterPascalName();
   if (IsDelphiKeyword(setter)) ASink.Add("[MethodName('", setter, ":')]");
   ASink.Add("procedure ", setter, "(", ParamName(), ":", type, ");cdecl;", SetterOverloaded ? "overload;" : "", Note);

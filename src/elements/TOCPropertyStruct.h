@@ -1,6 +1,6 @@
 // An Objective-C "@property" declaration as a getter function and a setter
-// procedure, plus the events and forwarding bodies a protocol's implementing
-// class uses for both.
+// procedure (none for a read-only property), plus the events and forwarding
+// bodies a protocol's implementing class uses for both.
 #pragma once
 
 #include <string>
@@ -36,7 +36,10 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
   // setter=); a getter named by a reserved word gets "_" in front.
   std::string GetterPascalName() const;
   std::string SetterPascalName() const;
-  // The setter and getter bodies of T<OwnerName> that call the events; built once.
+  // A read-only property's class has no setter selector, so nothing may call one.
+  bool HasSetter() const { return !PropertyIsReadOnly; }
+  // The setter (if any) and getter bodies of T<OwnerName> that call the
+  // events; built once.
   LineList& GetImple();
   // Writes what GetImple would return, without keeping it.
   void WriteImple(LineSink& ASink);
@@ -46,6 +49,8 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
   std::string PropertyName;
   std::string PropertyDataType;
   bool PropertyIsReadOnly = false;
+  // Declared "class": its accessors are class methods.
+  bool PropertyIsClass = false;
   std::string PropertyDesciption;  // the attribute list, e.g. "nonatomic, copy"
   std::string GetterFunctionName;
   std::string SetterFunctionName;  // without its final ":"

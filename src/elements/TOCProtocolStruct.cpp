@@ -116,7 +116,8 @@ void TOCProtocolStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines)
   IndentedSink members(ASink);
   const bool keep = AMemberLines == GeneratedLines::Kept;
   RecordedMemberLines recorded(keep ? 0 : OCCodeLineElementStructList.size());
-  // One interface declares them all; the implementing class repeats them.
+  // One interface declares them all, class methods and class properties too;
+  // the implementing class repeats them.
   MarkOverloads(OCCodeLineElementStructList, DeclaredMethods::All);
 
   head.CommentObjectiveCCodeLinesToODCodeLines(ASink);
@@ -140,7 +141,7 @@ void TOCProtocolStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines)
       ASink.Add(std::move(line));
     } else if (auto* property = As<TOCPropertyStruct>(*member)) {
       ASink.Add(property->GetDeclareEventDataType_Get());
-      ASink.Add(property->GetDeclareEventDataType_Set());
+      if (property->HasSetter()) ASink.Add(property->GetDeclareEventDataType_Set());
     }
   }
   ASink.Add("");
@@ -157,7 +158,7 @@ void TOCProtocolStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines)
       members.Add(std::move(line));
     } else if (auto* property = As<TOCPropertyStruct>(*member)) {
       members.Add(property->GetDeclareEventMember_Get());
-      members.Add(property->GetDeclareEventMember_Set());
+      if (property->HasSetter()) members.Add(property->GetDeclareEventMember_Set());
     }
   }
   ASink.Add("");

@@ -164,6 +164,29 @@ TEST_F(InterfaceTest, CollidingNamesAreOverloaded) {
                                  "\tprocedure reset(a:id);cdecl;overload;"}));
 }
 
+// Class properties are declared by the class interface, and a read-only
+// property declares no setter; overloads are counted on what each interface
+// declares.
+TEST_F(InterfaceTest, ClassPropertiesGoIntoTheClassInterface) {
+  TOCClassStruct element;
+  LineList block = LineList::InputLines(
+      {"@interface Foo : NSObject", "@property (class, readonly, nonatomic) Foo *shared;",
+       "@property (nonatomic, readonly) int level;", "- (void)setLevel:(int)level;", "@property (class) int count;",
+       "- (int)count;", "+ (int)count:(id)kind;", "- (Foo *)shared;", "@end"});
+  element.ParseObjectiveCCodeLines(block);
+  const Lines lines = MaskGuids(element.GenerateODCodeLines());
+  EXPECT_EQ(Lines(lines.begin(), lines.end() - 7),
+            (Lines{"//@interface Foo : NSObject", "Foo=interface(NSObject)//", "['{GUID}']",
+                   "	//@property (nonatomic, readonly) int level;", "	function level:Integer;cdecl;",
+                   "	//- (void)setLevel:(int)level;", "	procedure setLevel(level:Integer);cdecl;", "	",
+                   "	//- (int)count;", "	function count:Integer;cdecl;", "	", "	//- (Foo *)shared;",
+                   "	function shared:Foo;cdecl;", "	", "end;", "", "FooClass=interface(NSObjectClass)//",
+                   "['{GUID}']", "	//@property (class, readonly, nonatomic) Foo *shared;",
+                   "	function shared:Foo;cdecl;", "	//@property (class) int count;",
+                   "	function count:Integer;cdecl;overload;", "	procedure setCount(count:Integer);cdecl;",
+                   "	//+ (int)count:(id)kind;", "	function count(kind:id):Integer;cdecl;overload;", "	", "end;"}));
+}
+
 TEST_F(InterfaceTest, InstanceVariablesBecomeCommentLines) {
   TOCClassStruct element;
   LineList block = LineList::InputLines({"@interface Foo : NSObject {", "    NSString *_name;", "    // counted",

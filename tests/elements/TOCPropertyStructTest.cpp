@@ -22,20 +22,25 @@ TEST_F(PropertyTest, ParsesTypeNameAndAttributes) {
     std::string getter;
     std::string setter;
     bool readOnly;
+    bool isClass;
   };
   const Case cases[] = {
-      {"@property (nonatomic, copy) NSString *title;", "NSString*", "title", "", "", false},
-      {"@property (nonatomic, getter=isEnabled) BOOL enabled;", "BOOL", "enabled", "isEnabled", "", false},
-      {"@property (nonatomic, setter=setOn:) BOOL on;", "BOOL", "on", "", "setOn", false},
-      {"@property (nonatomic, setter=turnOn) BOOL on;", "BOOL", "on", "", "turnOn", false},
-      {"@property (nonatomic, getter = isOn) BOOL on;", "BOOL", "on", "", "", false},
-      {"@property (nonatomic, readonly) NSUInteger count;", "NSUInteger", "count", "", "", true},
+      {"@property (nonatomic, copy) NSString *title;", "NSString*", "title", "", "", false, false},
+      {"@property (nonatomic, getter=isEnabled) BOOL enabled;", "BOOL", "enabled", "isEnabled", "", false, false},
+      {"@property (nonatomic, setter=setOn:) BOOL on;", "BOOL", "on", "", "setOn", false, false},
+      {"@property (nonatomic, setter=turnOn) BOOL on;", "BOOL", "on", "", "turnOn", false, false},
+      {"@property (nonatomic, getter = isOn) BOOL on;", "BOOL", "on", "", "", false, false},
+      {"@property (nonatomic, readonly) NSUInteger count;", "NSUInteger", "count", "", "", true, false},
       {"@property (nonatomic, weak) id<UITableViewDelegate> delegate;", "id{UITableViewDelegate}", "delegate", "", "",
-       false},
-      {"@property (nonatomic, weak) IBOutlet UILabel *label;", "UILabel*", "label", "", "", false},
-      {"@property (nonatomic, copy) NSArray<NSString *> *names;", "NSArray{NSString*}*", "names", "", "", false},
-      {"@property (nonatomic) TMyEvent handler;", "TMyEvent", "My", "", "", false},
-      {"@property NSString *name", "NSString*", "", "", "", false},
+       false, false},
+      {"@property (nonatomic, weak) IBOutlet UILabel *label;", "UILabel*", "label", "", "", false, false},
+      {"@property (nonatomic, copy) NSArray<NSString *> *names;", "NSArray{NSString*}*", "names", "", "", false, false},
+      {"@property (nonatomic) TMyEvent handler;", "TMyEvent", "My", "", "", false, false},
+      {"@property NSString *name", "NSString*", "", "", "", false, false},
+      {"@property (class) int count;", "int", "count", "", "", false, true},
+      {"@property (class, readonly, nonatomic) Foo *shared;", "Foo*", "shared", "", "", true, true},
+      // A type named Class is no attribute.
+      {"@property (nonatomic) Class kind;", "Class", "kind", "", "", false, false},
   };
   for (const auto& c : cases) {
     TOCPropertyStruct property;
@@ -45,6 +50,7 @@ TEST_F(PropertyTest, ParsesTypeNameAndAttributes) {
     EXPECT_EQ(property.GetterFunctionName, c.getter) << c.line;
     EXPECT_EQ(property.SetterFunctionName, c.setter) << c.line;
     EXPECT_EQ(property.PropertyIsReadOnly, c.readOnly) << c.line;
+    EXPECT_EQ(property.PropertyIsClass, c.isClass) << c.line;
   }
 }
 
@@ -58,8 +64,11 @@ TEST_F(PropertyTest, GeneratesGetterAndSetter) {
        {"function title:NSString;cdecl;", "procedure setTitle(title:NSString);cdecl;"}},
       {"@property (nonatomic, getter=isEnabled) BOOL enabled;",
        {"function isEnabled:Boolean;cdecl;", "procedure setEnabled(enabled:Boolean);cdecl;"}},
-      {"@property (nonatomic, readonly) NSUInteger count;",
-       {"function count:NSUInteger;cdecl;", "procedure setCount(count:NSUInteger);cdecl;"}},
+      // The class of a read-only property has no setter to call.
+      {"@property (nonatomic, readonly) NSUInteger count;", {"function count:NSUInteger;cdecl;"}},
+      {"@property (readonly, getter=isDone, setter=finish:) BOOL done; // n", {"function isDone:Boolean;cdecl;// n"}},
+      {"@property (class, nonatomic) int level;",
+       {"function level:Integer;cdecl;", "procedure setLevel(level:Integer);cdecl;"}},
       {"@property (nonatomic) NSInteger type;",
        {"[MethodName('type:')]", "function _type:NSInteger;cdecl;", "procedure setType(_type:NSInteger);cdecl;"}},
       {"@property (nonatomic, getter=end) BOOL done;",
@@ -114,6 +123,16 @@ TEST_F(PropertyTest, ProtocolFamilyIgnoresAccessorNamesAndCase) {
                    "function  TFooDelegate.delegate():id;", "begin", "\tif Assigned(Ondelegate) then", "\tbegin",
                    "\t\tResult:=Ondelegate();", "\tend;", "end;"}));
   EXPECT_EQ(property.GetImple().Count(), 15);
+}
+
+TEST_F(PropertyTest, ReadOnlyPropertyHasOnlyTheGetterBody) {
+  TOCPropertyStruct property;
+  property.ParseOCCodeLine("@property (readonly) int level;");
+  property.OwnerName = "FooDelegate";
+  EXPECT_FALSE(property.HasSetter());
+  EXPECT_EQ(property.GetImple().Lines(),
+            (Lines{"function  TFooDelegate.level():Integer;", "begin", "\tif Assigned(Onlevel) then", "\tbegin",
+                   "\t\tResult:=Onlevel();", "\tend;", "end;"}));
 }
 
 }  // namespace

@@ -92,6 +92,36 @@ TEST_F(ProtocolTest, CollidingNamesAreOverloadedInInterfaceAndClass) {
   }
 }
 
+// A read-only property has no setter anywhere: not in the interface, not as
+// an event, not as a body. A class property stays in the one interface, as
+// the class methods do.
+TEST_F(ProtocolTest, ReadOnlyPropertyHasNoSetterEventOrBody) {
+  TOCProtocolStruct element;
+  LineList block = LineList::InputLines({"@protocol Source", "@property (class, readonly) int level;",
+                                         "- (void)setLevel:(int)value;", "@end"});
+  element.ParseObjectiveCCodeLines(block);
+  const Lines lines = MaskGuids(element.GenerateODCodeLines());
+  const Lines members{"\t//@property (class, readonly) int level;", "\tfunction level:Integer;cdecl;",
+                      "\t//- (void)setLevel:(int)value;", "\tprocedure setLevel(value:Integer);cdecl;", "\t"};
+  Lines expected{"//@protocol Source", "Source=interface(IObjectiveC)", "\t['{GUID}']"};
+  expected.insert(expected.end(), members.begin(), members.end());
+  for (const std::string line :
+       {"end;", "", "TOnlevel=function():Integer of object;", "TOnsetLevel=procedure(value:Integer) of object;", "",
+        "TSource=class(TOCLocal,Source)", "public", "\tconstructor Create;", "\tdestructor Destroy;override;",
+        "public", "\tOnlevel:TOnlevel;", "\tOnsetLevel:TOnsetLevel;", ""}) {
+    expected.push_back(line);
+  }
+  expected.insert(expected.end(), members.begin(), members.end());
+  for (const std::string line : {"\t", "end;", "", "", "", "", ""}) expected.push_back(line);
+  EXPECT_EQ(lines, expected);
+
+  const Lines imple = element.GetImple().Lines();
+  EXPECT_EQ(std::count(imple.begin(), imple.end(), "procedure  TSource.setLevel(value:Integer);"), 1);
+  EXPECT_EQ(std::count(imple.begin(), imple.end(), "function  TSource.level():Integer;"), 1);
+  const auto isProcedure = [](const std::string& ALine) { return ALine.starts_with("procedure"); };
+  EXPECT_EQ(std::count_if(imple.begin(), imple.end(), isProcedure), 1);
+}
+
 TEST_F(ProtocolTest, ImpleHoldsConstructorDestructorAndForwardingBodies) {
   TOCProtocolStruct element;
   LineList block = LineList::InputLines({"@protocol FooDelegate <NSObject>", "- (void)didFinish:(BOOL)finished;",

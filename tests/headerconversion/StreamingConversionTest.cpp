@@ -94,6 +94,14 @@ TEST(StreamingConversion, CategoriesAndOverloadedNames) {
                                    "- (void)close;", "- (void)Close:(id)sender;", "@end"}));
 }
 
+TEST(StreamingConversion, ClassAndReadOnlyProperties) {
+  ExpectSame(LineList::InputLines({"@interface Demo : NSObject", "@property (class, readonly) Demo *shared;",
+                                   "@property (readonly) int level;", "- (void)setLevel:(int)level;",
+                                   "+ (Demo *)shared:(id)kind;", "@end", "@interface Demo (Extras)",
+                                   "@property (class) int count;", "@end", "@protocol DemoSource",
+                                   "@property (class, readonly) int level;", "- (void)setLevel:(int)value;", "@end"}));
+}
+
 TEST(StreamingConversion, ReadsAnyListPastItsEndAsInput) {
   // A struct left open at the end reads one empty line past the last.
   ExpectSame(LineList{"#import <UIKit/UIKit.h>", "struct DemoPoint {", "  int x;"});
