@@ -30,13 +30,16 @@ std::string SharedBeginning(const std::string& A, const std::string& B) {
   return A.substr(0, Utf8SafePrefixLength(A, n));
 }
 
-// Position of the first "," of a line's code part outside brace comments;
-// npos when there is none.
+// Position of the first "," of a line's code part outside Pascal comments
+// ("{...}", "(*...*)"); npos when there is none.
 std::size_t FirstCodeComma(std::string_view ACode) {
   for (std::size_t at = 0; at < ACode.size(); ++at) {
     if (ACode[at] == ',') return at;
-    if (ACode[at] != '{') continue;
-    at = ACode.find('}', at);
+    if (ACode[at] == '{') {
+      at = ACode.find('}', at);
+    } else if (ACode.substr(at).starts_with("(*")) {
+      at = ACode.find("*)", at + 2);
+    }
     if (at == std::string_view::npos) break;
   }
   return std::string_view::npos;

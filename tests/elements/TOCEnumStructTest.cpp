@@ -148,6 +148,7 @@ TEST_F(EnumTest, PieceWithoutNameIsCommentedWithItsComma) {
 TEST_F(EnumTest, LastCommaFoundOutsideComments) {
   const Lines out = Generate({"enum {", "  A = 1,", "  B = MAKE(1, 2), // x", "};"});
   EXPECT_EQ(out[out.size() - 6], "  B {= MAKE(1, 2)}//, // x");
+  EXPECT_EQ(Generate({"enum {", "  A = 1,", "  } , B", "};"})[7], "  (*} ,*) B");
 }
 
 TEST_F(EnumTest, OneLineForms) {
