@@ -1,10 +1,10 @@
 #include "elements/TOCEnumStruct.h"
 
-#include <array>
 #include <string_view>
 #include <utility>
 
 #include "elements/BracedHead.h"
+#include "elements/EnumValueText.h"
 #include "lineservices/ConversionState.h"
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
@@ -31,37 +31,45 @@ std::string SharedBeginning(const std::string& A, const std::string& B) {
   return A.substr(0, Utf8SafePrefixLength(A, n));
 }
 
+// Position of the first "," of a line's code part outside Pascal comments
+// ("{...}", "(*...*)"); npos when there is none.
+std::size_t FirstCodeComma(std::string_view ACode) {
+  for (std::size_t at = 0; at < ACode.size(); ++at) {
+    if (ACode[at] == ',') return at;
+    if (ACode[at] == '{') {
+      at = ACode.find('}', at);
+    } else if (ACode.substr(at).starts_with("(*")) {
+      at = ACode.find("*)", at + 2);
+    }
+    if (at == std::string_view::npos) break;
+  }
+  return std::string_view::npos;
+}
+
 // Comments out the first comma of the last line that holds code, so the
 // enumerated type does not end in a comma.
-void CommentOutLastComma(LineList& AValues) {
-  for (int i = AValues.Count() - 1; i >= 0; --i) {
-    const std::string_view code = RemoveNoteOnlyView(AValues[i]);
+void CommentOutLastComma(std::vector<std::string>& AValues) {
+  for (auto line = AValues.rbegin(); line != AValues.rend(); ++line) {
+    const std::string_view code = RemoveNoteOnlyView(*line);
     if (TrimView(code).empty()) continue;
-    if (const int comma = Pos(",", code); comma > 0) {
-      const std::string& line = AValues[i];
-      AValues.Set(i, Copy(line, 1, comma - 1) + "//" + Copy(line, comma));
-    }
+    if (const std::size_t comma = FirstCodeComma(code); comma != std::string_view::npos) line->insert(comma, "//");
     return;
   }
 }
 
-// A value line with its C operators in Pascal; most lines hold none and are
-// written as they are.
-void WritePascalValueLine(LineSink& ASink, const std::string& ALine) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kOperators = {{
-      {"0x", "$"}, {"<<", " shl "}, {">>", " shr "}, {"&", " and "}, {"|", " or "}}};
-  const std::string* line = &ALine;
-  std::string rewritten;
-  for (const auto& [from, to] : kOperators) {
-    if (!Contains(*line, from)) continue;
-    rewritten = AnsiReplaceStr(*line, from, to);
-    line = &rewritten;
+// The first two lines holding code, whose shared beginning may name an
+// enumeration; comment lines would give a comment as its name.
+std::pair<const std::string*, const std::string*> FirstTwoValueLines(const LineList& AValues) {
+  std::pair<const std::string*, const std::string*> found{nullptr, nullptr};
+  for (const auto& line : AValues) {
+    if (TrimView(RemoveNoteOnlyView(line)).empty()) continue;
+    if (found.first != nullptr) {
+      found.second = &line;
+      break;
+    }
+    found.first = &line;
   }
-  if (line == &ALine) {
-    ASink.Add(ALine);
-  } else {
-    ASink.Add(std::move(rewritten));
-  }
+  return found;
 }
 
 }  // namespace
@@ -126,8 +134,8 @@ void TOCEnumStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
 void TOCEnumStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
 
-  if (EnumTypeName.empty() && EnumValueList.Count() >= 2) {
-    const std::string shared = SharedBeginning(EnumValueList[0], EnumValueList[1]);
+  if (const auto [first, second] = FirstTwoValueLines(EnumValueList); EnumTypeName.empty() && second != nullptr) {
+    const std::string shared = SharedBeginning(*first, *second);
     if (CharCount(shared) > 1) {
       EnumTypeName = Trim(shared);
       if (CharCount(EnumTypeName) < 2) EnumTypeName.clear();
@@ -143,8 +151,9 @@ void TOCEnumStruct::WriteDeclaration(LineSink& ASink) {
     ++index;
   }
 
-  CommentOutLastComma(EnumValueList);
-  for (const auto& value : EnumValueList) WritePascalValueLine(ASink, value);
+  std::vector<std::string> values = PascalEnumValueLines(EnumValueList);
+  CommentOutLastComma(values);
+  for (auto& value : values) ASink.Add(std::move(value));
   ASink.Add(");");
   // A numbered enumeration is already named by its enumerated type; an integer
   // type of the same name would declare the identifier twice.

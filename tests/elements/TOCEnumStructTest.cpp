@@ -90,8 +90,65 @@ TEST_F(EnumTest, OperatorsAndHexRewritten) {
   const Lines out = Generate({"typedef enum {", "    OptA = 1 << 0,", "    OptB = OptA | 0xFF,",
                               "    OptC = 8 >> 1 & 3", "} Opt;"});
   const Lines values(out.begin() + 7, out.begin() + 10);
-  EXPECT_EQ(values, (Lines{"    OptA = 1  shl  0,", "    OptB = OptA  or  $FF,",
+  // Pascal has no bit operators on enumerated values: OptA is read through Ord.
+  EXPECT_EQ(values, (Lines{"    OptA = 1  shl  0,", "    OptB = Ord(OptA)  or  $FF,",
                            "    OptC = 8  shr  1  and  3"}));
+}
+
+TEST_F(EnumTest, ValuesPascalCannotReadBecomeComments) {
+  struct Case {
+    std::string value;
+    std::string pascal;
+  };
+  const Case cases[] = {
+      {"  B = 0xFFFFFFFFUL,", "  B = $FFFFFFFF,"},
+      {"  B = (1ULL << 3) | 2u,", "  B = (1  shl  3)  or  2,"},
+      {"  B = 0XffLL,", "  B = $ff,"},
+      {"  B = 010,", "  B = 8,"},  // octal
+      {"  B = (NSUInteger)-1,", "  B = {(NSUInteger)}-1,"},
+      {"  B = (unsigned int *)2,", "  B = {(unsigned int *)}2,"},
+      {"  B = ~0,", "  B = not 0,"},
+      {"  B = 'abcd',", "  B = $61626364{'abcd'},"},
+      {"  B = A + 2,", "  B = A + 2,"},
+      {"  B = (A | A) << 1,", "  B = (Ord(A)  or  Ord(A))  shl  1,"},
+      {"  B = ~A,", "  B = not Ord(A),"},
+      // Names from elsewhere, macros, operators without a Pascal twin.
+      {"  B = NSUIntegerMax,", "  B {= NSUIntegerMax},"},
+      {"  B = UINT_MAX,", "  B {= UINT_MAX},"},
+      {"  B = MAKE(1, 2),", "  B {= MAKE(1, 2)},"},
+      {"  B = (1 << Other),", "  B {= (1 << Other)},"},
+      {"  B = 8 / 2,", "  B {= 8 / 2},"},
+      {"  B = 1.5,", "  B {= 1.5},"},
+      {"  B = '\\n',", "  B {= '\\n'},"},
+      {"  B ATTR(x) = 2,", "  B {ATTR(x)} = 2,"},
+      // The value's own comment stays a comment, untouched.
+      {"  B = 1UL, ///< text 0x1 | 2", "  B = 1, ///< text 0x1 | 2"},
+  };
+  for (const auto& c : cases) {
+    const Lines out = Generate({"typedef enum {", "  A = 1,", c.value, "  C", "} T;"});
+    ASSERT_EQ(out.size(), 16u);
+    EXPECT_EQ(out[8], c.pascal) << c.value;
+  }
+}
+
+TEST_F(EnumTest, ValueOverSeveralLinesIsReadWhole) {
+  const Lines out = Generate({"enum {", "  A = 1,", "  B = (A", "       | 2),", "  C = (Far", "       | 2),",
+                              "#define X Y", "  D", "} T;"});
+  const Lines values(out.begin() + 11, out.begin() + 18);
+  EXPECT_EQ(values, (Lines{"  A = 1,", "  B = (Ord(A)", "        or  2),", "  C {= (Far}", "       {| 2)},",
+                           "{#define X Y}", "  D"}));
+}
+
+TEST_F(EnumTest, PieceWithoutNameIsCommentedWithItsComma) {
+  const Lines out = Generate({"typedef enum", "  {", "    A = 0,", "    B", "  }", "T;"});
+  // The closing brace on a line of its own is no value.
+  EXPECT_EQ(Lines(out.begin() + 7, out.begin() + 11), (Lines{"T_=(", "    A = 0,", "    B", "  (*}*)"}));
+}
+
+TEST_F(EnumTest, LastCommaFoundOutsideComments) {
+  const Lines out = Generate({"enum {", "  A = 1,", "  B = MAKE(1, 2), // x", "};"});
+  EXPECT_EQ(out[out.size() - 6], "  B {= MAKE(1, 2)}//, // x");
+  EXPECT_EQ(Generate({"enum {", "  A = 1,", "  } , B", "};"})[7], "  (*} ,*) B");
 }
 
 TEST_F(EnumTest, OneLineForms) {
@@ -129,6 +186,8 @@ TEST_F(EnumTest, NameFromSharedBeginningOfValues) {
       {{"Kart\xC3\xA9" "A,", "Kart\xC3\xA8" "B"}, "Kart_=("},
       {{"\xC3\xA9\xC3\xA9x,", "\xC3\xA9\xC3\xA9y"}, "\xC3\xA9\xC3\xA9_=("},
       {{"\xC3\xA9x,", "\xC3\xA9y"}, "Enum_Unknow_2=("},  // a single shared character
+      // Comment and empty lines are no values: they would name it a comment.
+      {{"  // Note - order", "  // is significant", "", "  ModeA = 1,", "  /* b */", "  ModeB"}, "Mode_=("},
   };
   for (const auto& c : cases) {
     Lines block{"enum {"};
