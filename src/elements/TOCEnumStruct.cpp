@@ -126,7 +126,8 @@ void TOCEnumStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
       if (const int brace = Pos("}", name); brace > 0) name = Trim(CopyView(name, brace + 1));
       if (!name.empty() && !StartsWith(name, "NS_ENUM_AVAILABLE")) EnumTypeName = name;
     } else if (const std::string_view trimmed = TrimView(line); !trimmed.empty() && !StartsWith(trimmed, "{")) {
-      EnumValueList.Add(FixNote(WithoutTrailingMacros(line, Declarator::Named)));
+      // A preprocessor line is no value, and its words are no macros to cut.
+      EnumValueList.Add(FixNote(StartsWith(trimmed, "#") ? line : WithoutTrailingMacros(line, Declarator::Named)));
     }
   }
 }

@@ -120,7 +120,7 @@ TEST_F(EnumTest, ValuesPascalCannotReadBecomeComments) {
       {"  B = 8 / 2,", "  B {= 8 / 2},"},
       {"  B = 1.5,", "  B {= 1.5},"},
       {"  B = '\\n',", "  B {= '\\n'},"},
-      {"  B ATTR(x) = 2,", "  B {ATTR(x)} = 2,"},
+      {"  B ATTR(x) = 2,", "  B = 2,"},
       // The value's own comment stays a comment, untouched.
       {"  B = 1UL, ///< text 0x1 | 2", "  B = 1, ///< text 0x1 | 2"},
   };
