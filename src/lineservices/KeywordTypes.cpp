@@ -11,7 +11,8 @@ namespace korvane {
 namespace {
 
 // Longer names first, so that a name is not taken for its own beginning.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kKeywordTypes = {{
+// "void" stays itself: only a pointer to it ("const void *") means something.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 22> kKeywordTypes = {{
     {"unsigned long long int", "UInt64"},
     {"unsigned long long", "UInt64"},
     {"unsigned long int", "NativeUInt"},
@@ -33,6 +34,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kKeyword
     {"long", "NativeInt"},
     {"short int", "SmallInt"},
     {"short", "SmallInt"},
+    {"void", "void"},
 }};
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }

@@ -1,5 +1,6 @@
 // C types named by keywords ("unsigned long long", "short int", "struct
-// Name"): recognised whole where a type is read, and their Pascal types.
+// Name", "const void"): recognised whole where a type is read, and their
+// Pascal types.
 #pragma once
 
 #include <cstddef>

@@ -38,8 +38,8 @@ std::string_view TrimmedAfter(std::string_view s, std::size_t count) {
 // C words that are no type name a header declares: a pointer to a pointer
 // to one of them has no "P" name of its own.
 bool IsCTypeWord(std::string_view AName) {
-  static constexpr std::array<std::string_view, 8> kWords = {"void", "char", "int", "float",
-                                                             "double", "bool", "_Bool", "id"};
+  static constexpr std::array<std::string_view, 7> kWords = {"char", "int", "float", "double",
+                                                             "bool", "_Bool", "id"};
   return std::ranges::find(kWords, AName) != kWords.end();
 }
 
@@ -56,7 +56,7 @@ bool HasBareStar(std::string_view AType) {
 }
 
 // What C alone decides about a type: one named by keywords ("unsigned int",
-// "struct Name"), a pointer to such a type or to void, and a pointer to a
+// "struct Name", "void"), a pointer to such a type, and a pointer to a
 // pointer, which Pascal holds as a pointer type the unit declares ("P" + the
 // name) or as an untyped pointer, as it holds any other type that would keep
 // a star. Empty when the Objective-C rules decide.
@@ -77,8 +77,6 @@ std::string TranslateCType(std::string_view AType, TConversionState& AState) {
   std::string r(AType.substr(0, commentsEnd));
   if (const KeywordType keyword = ReadKeywordType(base); keyword.Length > 0 && keyword.Length == base.size()) {
     r += stars > 0 ? std::string_view("Pointer") : keyword.PascalType;
-  } else if (stars > 0 && (base == "void" || base == "const void")) {
-    r += "Pointer";
   } else if (stars > 1 && IsIdentifier(base) && !IsCTypeWord(base)) {
     const std::string pointer = Concat("P", base);
     AddUnique(AState.ParsedPointerDataTypes, pointer);

@@ -49,6 +49,8 @@ TEST_F(CFunctionTest, ReadsOneLineDeclarations) {
        "{} function Mix(a:Word;p:Pointer;ctx:Pointer):UInt64;cdecl;"},
       {"GS_EXPORT unsigned Count(void);", "GS_EXPORT", "unsigned", "Count", {}, {}, true,
        "{GS_EXPORT} function Count():Cardinal;cdecl;"},
+      {"void Copy(void *to, const void *from);", "", "void", "Copy", {"to", "from"}, {"void*", "const void*"}, true,
+       "{} procedure Copy(_to:Pointer;from:Pointer);cdecl;"},
       {"struct Pair MakePair(long a);", "", "struct Pair", "MakePair", {"a"}, {"long"}, true,
        "{} function MakePair(a:NativeInt):Pair;cdecl;"},
       {"int Count;", "", "int", "Count", {}, {}, true, "{} function Count():Integer;cdecl;"},

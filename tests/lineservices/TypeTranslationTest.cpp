@@ -207,6 +207,8 @@ TEST_F(TypeTranslationTest, TypeWordEndTakesATypeOfSeveralWordsWhole) {
       {"unsigned\tint count;", 13},
       {"struct Node *next;", 12},
       {"enum Mode mode;", 10},
+      {"const void *p;", 11},
+      {"void *p;", 5},
       {"const char *s;", 6},
       {"struct {", 7},
       {"unsigned int", 0},
