@@ -94,6 +94,8 @@ KeywordType ReadKeywordType(std::string_view AText) {
     return type;
   }
   for (const auto& [c, pascal] : kKeywordTypes) {
+    // The first word is compared before the words are read again.
+    if (c.substr(0, c.find(' ')) != word) continue;
     if (const std::size_t end = WordsEnd(AText, at, c); end > 0) {
       type.Length = end;
       type.Words += static_cast<int>(std::ranges::count(c, ' ')) + 1;
