@@ -2,6 +2,7 @@
 
 #include "elements/TCProcedureStruct.h"
 #include "lineservices/BracketNameHelpers.h"
+#include "lineservices/KeywordTypes.h"
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
 #include "lineservices/TypeTranslation.h"
@@ -17,7 +18,7 @@ std::string BlockDeclaratorName(std::string_view ADeclarator) {
 
 void ExtractCEvent(const std::string& ACodeLine, TCEventStruct& ACEventStruct) {
   std::string_view t = TrimView(ACodeLine);
-  const int space = Pos(" ", t);
+  const int space = TypeWordEnd(t);
   if (space == 0) return;
   ACEventStruct.ProcedureDataType = Trim(CopyView(t, 1, space - 1));
   t = TrimView(CopyView(t, space + 1));

@@ -5,6 +5,7 @@
 #include "elements/TCEventStruct.h"
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/ConversionState.h"
+#include "lineservices/KeywordTypes.h"
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
 #include "lineservices/TrailingMacros.h"
@@ -33,9 +34,11 @@ void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStru
   }
 
   // A prefix word (an export macro) stands before the return type only when a
-  // second space comes before the parameter list opens.
-  const int s1 = Pos(" ", t);
-  const int s2 = s1 > 0 ? Pos(" ", t, s1 + 1) : 0;
+  // second space comes before the parameter list opens; a return type of
+  // several words ("unsigned int") counts as one word.
+  const int s1 = SeveralWordTypeLength(t) > 0 ? 0 : Pos(" ", t);
+  const int typeEnd = s1 > 0 ? TypeWordEnd(CopyView(t, s1 + 1)) : 0;
+  const int s2 = typeEnd > 0 ? s1 + typeEnd : 0;
   int paren = Pos("(", t);
   if (paren == 0) paren = static_cast<int>(t.size());
   if (s2 > 0 && s2 < paren) {
@@ -43,7 +46,7 @@ void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStru
     t = TrimView(CopyView(t, s1 + 1));
   }
 
-  const int d = Pos(" ", t);
+  const int d = TypeWordEnd(t);
   if (d == 0) return;
   e.ProcedureDataType =
       AnsiReplaceStr(AnsiReplaceStr(TrimView(CopyView(t, 1, d - 1)), ")", ""), "(", "");
@@ -79,7 +82,7 @@ void ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& APa
   while (tailPasses < kMaxTailPasses) {
     // A qualifier before the type changes nothing Pascal declares.
     while (StartsWith(s, "const ") || StartsWith(s, "volatile ")) s = TrimView(s.substr(s.find(' ')));
-    const std::size_t space = s.find(' ');
+    const std::size_t space = s.find(' ', SeveralWordTypeLength(s));
     if (space == std::string_view::npos) break;
     std::string type = Trim(s.substr(0, space + 1));
     s = TrimView(s.substr(space + 1));

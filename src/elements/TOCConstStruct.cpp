@@ -6,6 +6,7 @@
 
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/ConversionState.h"
+#include "lineservices/KeywordTypes.h"
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
 #include "lineservices/TrailingMacros.h"
@@ -42,11 +43,11 @@ std::string TypeBeforeConst(const std::string& ABefore, bool& AExternal) {
   return rest.empty() ? word : word + " " + rest;
 }
 
-// The first word of AText, up to one of ABlanks, and what GetDataType gathers
-// after it become the constant's type; AText keeps the rest. Without a blank
-// nothing is read.
+// The first word of AText (a C type of several words whole), up to one of
+// ABlanks, and what GetDataType gathers after it become the constant's type;
+// AText keeps the rest. Without a blank nothing is read.
 void ReadType(std::string_view& AText, TOCConstStruct& AOCConstStruct, std::string_view ABlanks = " ") {
-  const std::size_t blank = AText.find_first_of(ABlanks);
+  const std::size_t blank = AText.find_first_of(ABlanks, SeveralWordTypeLength(AText));
   if (blank == std::string_view::npos) return;
   AOCConstStruct.ConstDataType = Trim(AText.substr(0, blank));
   AText = TrimView(AText.substr(blank + 1));

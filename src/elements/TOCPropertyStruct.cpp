@@ -2,6 +2,7 @@
 
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/ConversionState.h"
+#include "lineservices/KeywordTypes.h"
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
 #include "lineservices/TypeTranslation.h"
@@ -48,7 +49,7 @@ void ExtractOCProperty(std::string ACodeLine, TOCPropertyStruct& AOCPropertyStru
   }
 
   const int blockStart = Pos("(^", rest);
-  const int typeEnd = blockStart > 0 ? blockStart : Pos(" ", rest);
+  const int typeEnd = blockStart > 0 ? blockStart : TypeWordEnd(rest);
   if (typeEnd > 0) {
     e.PropertyDataType = Trim(CopyView(rest, 1, typeEnd - 1));
     rest = blockStart > 0 ? TrimView(CopyView(rest, blockStart)) : TrimView(CopyView(rest, typeEnd + 1));

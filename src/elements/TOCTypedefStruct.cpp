@@ -1,5 +1,6 @@
 #include "elements/TOCTypedefStruct.h"
 
+#include "lineservices/KeywordTypes.h"
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
 #include "lineservices/TrailingMacros.h"
@@ -25,7 +26,7 @@ void ExtractOCTypedef(std::string ACodeLine, TOCTypedefStruct& AOCTypedefStruct)
     e.SourceDataType = "void";
     t = TrimView(CopyView(t, 5));
   } else {
-    const int space = Pos(" ", t);
+    const int space = TypeWordEnd(t);
     if (space == 0) return;
     e.SourceDataType = Copy(t, 1, space - 1);
     t = TrimView(CopyView(t, space + 1));
@@ -62,7 +63,7 @@ void TOCTypedefStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCTypedef
 
 void TOCTypedefStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
-  if (!DestDataType.empty()) ASink.Add(DestDataType, "=", SourceDataType, ";");
+  if (!DestDataType.empty()) ASink.Add(DestDataType, "=", ConvertTypedefTargetType(SourceDataType), ";");
 }
 
 // The note stands above the lines, outside ODCodeLine.

@@ -1,5 +1,6 @@
 #include "elements/TOCVariableStruct.h"
 
+#include "lineservices/KeywordTypes.h"
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
 #include "lineservices/TypeTranslation.h"
@@ -14,8 +15,8 @@ void ExtractOCVariable(std::string ACodeLine, TOCVariableStruct& AOCVariableStru
   std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;
 
-  // Only the first word is the type; GetDataType takes what still belongs to it.
-  if (const int d = Pos(" ", t); d > 0) {
+  // Only the first word (or C type of several words) is the type; GetDataType takes what still belongs to it.
+  if (const int d = TypeWordEnd(t); d > 0) {
     e.VariableDataType = Trim(CopyView(t, 1, d - 1));
     t = TrimView(CopyView(t, d + 1));
     GetDataType(t, e.VariableDataType, &e, true);

@@ -8,6 +8,7 @@
 #include "elements/TCEventStruct.h"
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/ConversionState.h"
+#include "lineservices/KeywordTypes.h"
 #include "lineservices/TextPrimitives.h"
 
 namespace korvane {
@@ -59,6 +60,61 @@ std::string NamedInstancetype(const std::string& AType, const TOCElementStruct& 
     }
   }
   return found ? named + AOwner.InstancetypeName("instancetype") : AType;
+}
+
+// C words that are no type name a header declares: a pointer to a pointer
+// to one of them has no "P" name of its own.
+bool IsCTypeWord(std::string_view AName) {
+  static constexpr std::array<std::string_view, 7> kWords = {"char", "int", "float", "double",
+                                                             "bool", "_Bool", "id"};
+  return std::ranges::find(kWords, AName) != kWords.end();
+}
+
+// Whether a star stands outside the type's generic arguments and comments,
+// where Pascal cannot hold it.
+bool HasBareStar(std::string_view AType) {
+  int depth = 0;
+  for (const char c : AType) {
+    if (c == '{' || c == '<') ++depth;
+    if ((c == '}' || c == '>') && depth > 0) --depth;
+    if (c == '*' && depth == 0) return true;
+  }
+  return false;
+}
+
+// What C alone decides about a type: one named by keywords ("unsigned int",
+// "struct Name", "void"), a pointer to such a type, and a pointer to a
+// pointer, which Pascal holds as a pointer type the unit declares ("P" + the
+// name) or as an untyped pointer, as it holds any other type that would keep
+// a star. Empty when the Objective-C rules decide.
+std::string TranslateCType(std::string_view AType, TConversionState& AState) {
+  // The nullability comments the marker step put in front stay in front.
+  std::size_t commentsEnd = 0;
+  while (commentsEnd < AType.size() && AType[commentsEnd] == '{') {
+    const std::size_t close = AType.find('}', commentsEnd);
+    if (close == std::string_view::npos) break;
+    commentsEnd = close + 1;
+  }
+  std::string_view base = TrimView(AType.substr(commentsEnd));
+  int stars = 0;
+  while (!base.empty() && base.back() == '*') {
+    ++stars;
+    base = TrimView(base.substr(0, base.size() - 1));
+  }
+  std::string r(AType.substr(0, commentsEnd));
+  if (const KeywordType keyword = ReadKeywordType(base); keyword.Length > 0 && keyword.Length == base.size()) {
+    r += stars > 0 ? std::string_view("Pointer") : keyword.PascalType;
+  } else if (stars > 1 && IsIdentifier(base) && !IsCTypeWord(base)) {
+    const std::string pointer = Concat("P", base);
+    AddUnique(AState.ParsedPointerDataTypes, pointer);
+    r += pointer;
+  } else if (stars > 1 || HasBareStar(base)) {
+    r += "Pointer";
+  } else {
+    return {};
+  }
+  AddUnique(AState.ParsedAllDataTypes, r);
+  return r;
 }
 
 }  // namespace
@@ -144,20 +200,20 @@ std::string ConvertOCTypeToODType(const std::string& AOCDataType, const TOCEleme
     }
   }
   type = TrimView(type);
+  if (std::string r = TranslateCType(type, state); !r.empty()) return r;
 
   bool hadStar = false;
   if (!type.empty() && type.back() == '*') {
     hadStar = true;
     type = TrimView(type.substr(0, type.size() - 1));
   }
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kBasicTypes = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kBasicTypes = {{
       {"int", "Integer"},
       {"BOOL", "Boolean"},
       {"bool", "Boolean"},
       {"float", "single"},
       {"uint8_t", "Byte"},
-      {"int32_t", "Integer"},
-      {"long long", "Int64"}}};
+      {"int32_t", "Integer"}}};
   // Mapped before the copy is made: most types are no basic type.
   for (const auto& [from, to] : kBasicTypes) {
     if (type == from) {
@@ -203,6 +259,13 @@ std::string ConvertOCTypeToODType(const std::string& AOCDataType, const TOCEleme
     r = std::move(braced);
   }
   return r;
+}
+
+std::string ConvertTypedefTargetType(const std::string& AOCDataType) {
+  // Elsewhere an object's star is dropped; here the alias would then name
+  // the thing pointed to instead of the pointer.
+  if (TrimView(AOCDataType).ends_with('*')) return "Pointer";
+  return ConvertOCTypeToODType(AOCDataType, nullptr);
 }
 
 }  // namespace korvane

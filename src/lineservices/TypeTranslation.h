@@ -25,4 +25,8 @@ void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType,
 // in the conversion state. Owner matters for method return types only.
 std::string ConvertOCTypeToODType(const std::string& AOCDataType, const TOCElementStruct* Owner);
 
+// The Pascal type a typedef aliases: a pointer stays an (untyped) pointer,
+// any other type is translated as everywhere.
+std::string ConvertTypedefTargetType(const std::string& AOCDataType);
+
 }  // namespace korvane

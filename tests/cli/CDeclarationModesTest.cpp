@@ -95,7 +95,7 @@ TEST_F(CDeclarationModesTest, TypedefConvertsEachLineOnItsOwn) {
                              "typedef NSInteger Level;\n\ntypedef int Count; // items\ntypedef void (^Done)(BOOL ok);\n");
   EXPECT_EQ(result.out,
             "//typedef NSInteger Level;\r\n\r\n//typedef NSInteger Level;\r\nLevel=NSInteger;\r\n"
-            "//typedef int Count; // items\r\n// items\r\n//typedef int Count; // items\r\nCount=int;\r\n"
+            "//typedef int Count; // items\r\n// items\r\n//typedef int Count; // items\r\nCount=Integer;\r\n"
             "TDoneEvent=procedure (ok:Boolean) of object;\r\n"
             "//typedef void (^Done)(BOOL ok);\r\n\r\n//typedef void (^Done)(BOOL ok);\r\n");
 }

@@ -28,6 +28,8 @@ TEST_F(BlockTypeTest, DeclaresANamedMethodPointerType) {
       {"void (^)(NSString * _Nullable text, id<NSCopying> key)",
        "TNSString_id_Event=procedure (text:NSString;key:id{NSCopying}) of object;", "TNSString_id_Event"},
       {"void (^done)(int type)", "TdoneEvent=procedure (_type:Integer) of object;", "TdoneEvent"},
+      {"unsigned long long (^sum)(unsigned int a, struct Node *p)",
+       "TsumEvent=function (a:Cardinal;p:Pointer):UInt64 of object;", "TsumEvent"},
       {"NSString * (^)(void)", "TVoidEvent=function ():NSString of object;", "TVoidEvent"},
       {"void (^done)(int x", "TdoneEvent=procedure () of object;", "TdoneEvent"},  // list not closed
       {"void (^)(int x", "TVoidEvent=procedure () of object;", "TVoidEvent"},

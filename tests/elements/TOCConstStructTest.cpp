@@ -60,8 +60,8 @@ TEST_F(ConstTest, DeclarationsAndAccessors) {
       {"extern NSString* const ModeKey;", "extern", "NSString*", "ModeKey", "function ModeKey:NSString;",
        "NSString"},
       {"extern unsigned int const ModeBits;", "extern", "unsigned int", "ModeBits",
-       "function ModeBits:unsigned int;",
-       "unsigned int"},
+       "function ModeBits:Cardinal;",
+       "Cardinal"},
       {"NSString * const ModeLocal;", "", "NSString*", "ModeLocal", "ModeLocal=NSString;", ""},
       // An export macro before "const " exports the variable as one after the type does.
       {"FOUNDATION_EXPORT const CGFloat ModeGap;", "extern", "CGFloat", "ModeGap", "function ModeGap:CGFloat;",

@@ -41,6 +41,8 @@ TEST_F(PropertyTest, ParsesTypeNameAndAttributes) {
       {"@property (class, readonly, nonatomic) Foo *shared;", "Foo*", "shared", "", "", true, true},
       // A type named Class is no attribute.
       {"@property (nonatomic) Class kind;", "Class", "kind", "", "", false, false},
+      {"@property (readonly) unsigned long long size;", "unsigned long long", "size", "", "", true, false},
+      {"@property struct Node *head;", "struct Node*", "head", "", "", false, false},
   };
   for (const auto& c : cases) {
     TOCPropertyStruct property;
@@ -76,6 +78,9 @@ TEST_F(PropertyTest, GeneratesGetterAndSetter) {
       {"@property (nonatomic) int level; // \xE7\xAD\x89\xE7\xBA\xA7",
        {"function level:Integer;cdecl;// \xE7\xAD\x89\xE7\xBA\xA7",
         "procedure setLevel(level:Integer);cdecl;// \xE7\xAD\x89\xE7\xBA\xA7"}},
+      {"@property unsigned long long size;",
+       {"function size:UInt64;cdecl;", "procedure setSize(size:UInt64);cdecl;"}},
+      {"@property char **argv;", {"function argv:Pointer;cdecl;", "procedure setArgv(argv:Pointer);cdecl;"}},
       // A name that starts outside ASCII is kept whole behind "set".
       {"@property int \xE5\x80\xBC;", {"function \xE5\x80\xBC:Integer;cdecl;", "procedure set\xE5\x80\xBC(\xE5\x80\xBC:Integer);cdecl;"}},
   };

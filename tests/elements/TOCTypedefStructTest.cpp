@@ -24,10 +24,20 @@ TEST_F(TypedefTest, WorkedExamples) {
        {"//typedef NSInteger Level;\r\n", "//typedef NSInteger Level;", "Level=NSInteger;"},
        {}},
       {"typedef int Count; // items",
-       {"//typedef int Count; // items\r\n// items", "//typedef int Count; // items", "Count=int;"},
+       {"//typedef int Count; // items\r\n// items", "//typedef int Count; // items", "Count=Integer;"},
        {}},
       {"typedef Level *LevelRef;",
-       {"//typedef Level *LevelRef;\r\n", "//typedef Level *LevelRef;", "LevelRef=Level*;"},
+       {"//typedef Level *LevelRef;\r\n", "//typedef Level *LevelRef;", "LevelRef=Pointer;"},
+       {}},
+      // The aliased type is a Pascal type: C types of several words whole, a pointer untyped.
+      {"typedef unsigned long long Size;",
+       {"//typedef unsigned long long Size;\r\n", "//typedef unsigned long long Size;", "Size=UInt64;"},
+       {}},
+      {"typedef const struct Node *NodeRef;",
+       {"//typedef const struct Node *NodeRef;\r\n", "//typedef const struct Node *NodeRef;", "NodeRef=Pointer;"},
+       {}},
+      {"typedef NSString * _Nullable Name;",
+       {"//typedef NSString * _Nullable Name;\r\n", "//typedef NSString * _Nullable Name;", "Name=Pointer;"},
        {}},
       {"typedef void (^Done)(BOOL ok);",
        {"//typedef void (^Done)(BOOL ok);\r\n", "//typedef void (^Done)(BOOL ok);"},
@@ -66,7 +76,7 @@ TEST_F(TypedefTest, FirstItemWrittenAsTwoLines) {
   TOCTypedefStruct t;
   t.ParseOCCodeLine("typedef int Count; // items");
   EXPECT_EQ(t.GenerateODCodeLines().Text(),
-            "//typedef int Count; // items\r\n// items\r\n//typedef int Count; // items\r\nCount=int;\r\n");
+            "//typedef int Count; // items\r\n// items\r\n//typedef int Count; // items\r\nCount=Integer;\r\n");
 }
 
 TEST_F(TypedefTest, GeneratesOnce) {

@@ -24,7 +24,17 @@ TEST_F(VariableTest, ReadsTypeAndNameAndWritesFieldLine) {
       {"NSArray *items;", "NSArray*", "items", "items:NSArray;"},
       {"int *a, *b;", "int*", "a, b", "a, b:Integer;"},
       {"IBOutlet NSString *caption;", "NSString*", "caption", "caption:NSString;"},
-      {"unsigned int flags;", "unsigned", "int flags", "int flags:unsigned;"},
+      // C types of several words are read whole.
+      {"unsigned int flags;", "unsigned int", "flags", "flags:Cardinal;"},
+      {"unsigned  long\tlong size;", "unsigned  long\tlong", "size", "size:UInt64;"},
+      {"const unsigned char *bytes;", "const unsigned char*", "bytes", "bytes:Pointer;"},
+      {"struct Node *next;", "struct Node*", "next", "next:Pointer;"},
+      {"enum Mode mode;", "enum Mode", "mode", "mode:Mode;"},
+      {"long double ratio;", "long double", "ratio", "ratio:Double;"},
+      {"short int port;", "short int", "port", "port:SmallInt;"},
+      {"unsigned count;", "unsigned", "count", "count:Cardinal;"},
+      {"long offset;", "long", "offset", "offset:NativeInt;"},
+      {"unsigned interval;", "unsigned", "interval", "interval:Cardinal;"},  // "int" only as a word
       {"NSArray<NSString *> *names;", "NSArray{NSString*}*", "names", "names:NSArray{NSString*};"},
       {"\tNSString *\xE5\x90\x8D\xE5\xAD\x97; // \xE4\xB8\xAD\xE6\x96\x87", "NSString*",
        "\xE5\x90\x8D\xE5\xAD\x97", "\xE5\x90\x8D\xE5\xAD\x97:NSString;// \xE4\xB8\xAD\xE6\x96\x87"},

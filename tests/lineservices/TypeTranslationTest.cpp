@@ -2,6 +2,7 @@
 
 #include "elements/ElementBase.h"
 #include "lineservices/ConversionState.h"
+#include "lineservices/KeywordTypes.h"
 #include "lineservices/TypeTranslation.h"
 
 namespace korvane {
@@ -104,11 +105,9 @@ TEST_F(TypeTranslationTest, ConvertOCTypeToODTypeTranslatesTypes) {
       {"uint8_t", "Byte"},
       {"int32_t", "Integer"},
       {"long long", "Int64"},
-      {"unsigned int", "unsigned int"},
       {"NSInteger", "NSInteger"},
       {"Int", "Int"},
       {"int*", "Integer"},
-      {"int**", "int*"},  // only one star goes
       {"NSString *", "NSString"},
       {"NSString * _Nullable", "{_Nullable}NSString"},
       {"nullable NSString *", "{nullable} NSString"},
@@ -147,6 +146,97 @@ TEST_F(TypeTranslationTest, ConvertOCTypeToODTypeRecordsPointerTypesOnce) {
   EXPECT_EQ(ConversionState().ParsedAllDataTypes.Lines(),
             (Lines{"NSDictionary", "Class", "id <NSCopying>", "id<UITableViewDelegate>",
                    "{_Nullable}id<UITableViewDelegate>"}));
+}
+
+// C types named by keywords take the Pascal type of their size on 64-bit
+// iOS; a pointer to one, to void or to a pointer is never left with a star.
+TEST_F(TypeTranslationTest, ConvertOCTypeToODTypeTranslatesCTypesAndPointers) {
+  struct Case {
+    std::string from, to;
+  };
+  const Case cases[] = {
+      {"unsigned int", "Cardinal"},
+      {"unsigned", "Cardinal"},
+      {"signed int", "Integer"},
+      {"signed", "Integer"},
+      {"short", "SmallInt"},
+      {"short int", "SmallInt"},
+      {"unsigned short", "Word"},
+      {"long", "NativeInt"},
+      {"long int", "NativeInt"},
+      {"unsigned long", "NativeUInt"},
+      {"long long", "Int64"},
+      {"unsigned long long", "UInt64"},
+      {"unsigned char", "Byte"},
+      {"signed char", "ShortInt"},
+      {"long double", "Double"},
+      {"const unsigned long", "NativeUInt"},
+      {"unsigned \t long  long", "UInt64"},
+      {"struct Node", "Node"},
+      {"enum Mode", "Mode"},
+      {"union Value", "Value"},
+      {"const struct Node", "Node"},
+      {"unsigned int *", "Pointer"},
+      {"long long*", "Pointer"},
+      {"struct Node *", "Pointer"},
+      {"void *", "Pointer"},
+      {"const void*", "Pointer"},
+      {"void **", "Pointer"},
+      {"int**", "Pointer"},
+      {"char **", "Pointer"},
+      {"const char **", "Pointer"},
+      {"NSError **", "PNSError"},
+      {"NSError * _Nullable * _Nullable", "{_Nullable}PNSError"},
+      {"NSError*__autoreleasing*", "Pointer"},
+      {"NSArray{NSString*}**", "Pointer"},
+      {"char * const", "Pointer"},
+      {"NSArray<NSString *> *", "NSArray{<NSString *>}"},
+      {"unsigned long long _Nonnull", "{_Nonnull}UInt64"},
+      // Not a C type of several words: left to the rules as before.
+      {"unsignedint", "unsignedint"},
+      {"struct", "struct"},
+      {"const char", "const char"},
+      {"void", "void"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ConvertOCTypeToODType(c.from, nullptr), c.to) << c.from;
+  EXPECT_EQ(ConversionState().ParsedPointerDataTypes.Lines(), (Lines{"PNSError"}));
+}
+
+TEST_F(TypeTranslationTest, TypeWordEndTakesATypeOfSeveralWordsWhole) {
+  struct Case {
+    std::string text;
+    int end;
+  };
+  const Case cases[] = {
+      {"NSString *name;", 9},
+      {"unsigned int count;", 13},
+      {"unsigned count;", 9},
+      {"const unsigned long long size;", 25},
+      {"unsigned\tint count;", 13},
+      {"struct Node *next;", 12},
+      {"enum Mode mode;", 10},
+      {"const void *p;", 11},
+      {"void *p;", 5},
+      {"const char *s;", 6},
+      {"struct {", 7},
+      {"unsigned int", 0},
+      {"unsigned int* p;", 14},
+      {"long longer;", 5},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TypeWordEnd(c.text), c.end) << c.text;
+  EXPECT_EQ(SeveralWordTypeLength("  long double x"), 13u);
+  EXPECT_EQ(SeveralWordTypeLength("long x"), 0u);
+  EXPECT_EQ(SeveralWordTypeLength("const x"), 0u);
+}
+
+TEST_F(TypeTranslationTest, TypedefTargetIsAPascalType) {
+  EXPECT_EQ(ConvertTypedefTargetType("unsigned int"), "Cardinal");
+  EXPECT_EQ(ConvertTypedefTargetType("int"), "Integer");
+  EXPECT_EQ(ConvertTypedefTargetType("NSInteger"), "NSInteger");
+  EXPECT_EQ(ConvertTypedefTargetType("Foo*"), "Pointer");
+  EXPECT_EQ(ConvertTypedefTargetType("NSString *"), "Pointer");
+  EXPECT_EQ(ConvertTypedefTargetType("NSArray{NSString*}"), "NSArray{NSString*}");
+  EXPECT_TRUE(ConversionState().ParsedPointerDataTypes.Empty());
 }
 
 TEST_F(TypeTranslationTest, InstancetypeIsNamedByTheOwningElement) {

@@ -234,7 +234,7 @@ TEST_F(MainFormTest, PerLineButtonsConvertEachLineOnItsOwn) {
   Form().btnConvertTypedef->click();
   EXPECT_EQ(Output(),
             "//typedef NSInteger Level;\n\n//typedef NSInteger Level;\nLevel=NSInteger;\n"
-            "//typedef int Count;\n\n//typedef int Count;\nCount=int;");
+            "//typedef int Count;\n\n//typedef int Count;\nCount=Integer;");
 
   SetInput("- (void)run:(void (^)(int code))done;\n- (void)walk:(void (^)(int code))done;");
   Form().btnConvertOCProcedure->click();
