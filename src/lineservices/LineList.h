@@ -2,7 +2,6 @@
 // the generated output all live in one of these.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,6 +10,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "lineservices/CaseBlindIndex.h"
 
 namespace korvane {
 
@@ -90,7 +91,10 @@ class LineList {
   void Truncate(int count);
 
   // Index of the first line equal to `line` ignoring ASCII case, or -1.
-  int IndexOf(std::string_view line) const;
+  int IndexOf(std::string_view line) const {
+    if (!index_) index_ = std::make_unique<CaseBlindIndex>();
+    return index_->Find(lines_, line);
+  }
 
   // Comma text: the lines joined by ",", quoted where needed.
   std::string CommaText() const;
@@ -114,27 +118,11 @@ class LineList {
 
   PastEnd pastEnd_ = PastEnd::Raise;
   std::vector<std::string> lines_;
-  // Line -> first index, keys compared ignoring ASCII case so that a lookup
-  // needs no lower-cased copy; built on the first lookup, caught up with the
-  // lines added since at each later lookup (so lists that are never searched
-  // again pay nothing per Add), dropped by every other change. Kept apart from
-  // the list so that the many lists never searched stay small. Open
-  // addressing over line numbers: the keys are the lines themselves, so the
-  // index holds no copies of them and no node per line.
-  struct Index {
-    struct Slot {
-      std::uint32_t hash = 0;
-      std::uint32_t linePlusOne = 0;  // 0: free
-    };
-    std::vector<Slot> table;  // a power of two in size, at most half used
-    std::size_t used = 0;
-    std::size_t indexed = 0;  // lines_[0, indexed) are indexed
-  };
-  // The slot of the first line equal to `line` ignoring case, or the free
-  // slot where it would go.
-  Index::Slot& FindSlot(std::string_view line, std::uint32_t hash) const;
-  void IndexPendingLines() const;
-  mutable std::unique_ptr<Index> index_;
+  // Built on the first lookup and caught up with the lines added since at
+  // each later one (so lists that are never searched again pay nothing per
+  // Add), dropped by every other change. Kept apart from the list so that
+  // the many lists never searched stay small.
+  mutable std::unique_ptr<CaseBlindIndex> index_;
 };
 
 // Splits text into lines the way a text memo does: CR LF, LF or CR end a
