@@ -1,9 +1,7 @@
 #include "elements/TOCProcedureStruct.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <memory_resource>
 #include <string_view>
 #include <vector>
 
@@ -39,10 +37,7 @@ bool CutBracketedType(std::string_view& ARest, std::string& AType, TOCElementStr
 // the last one ended and a method with many parts is read in linear time.
 class PartsReader {
  public:
-  // The bracket table is allocated from AMemory.
-  PartsReader(std::string_view AText, std::pmr::memory_resource* AMemory) : text_(AText), closing_(AMemory) {
-    SkipBlanks();
-  }
+  explicit PartsReader(std::string_view AText) : text_(AText) { SkipBlanks(); }
 
   std::size_t Position() const { return at_; }
   std::string_view Rest() const { return text_.substr(std::min(at_, text_.size())); }
@@ -108,16 +103,13 @@ class PartsReader {
   std::string_view text_;
   std::size_t at_ = 0;
   Search searches_[4];
-  std::pmr::vector<std::size_t> closing_;
+  std::vector<std::size_t> closing_;
 };
 
 // The second and later selector parts with their parameters.
 void ParseFurtherParts(std::string_view ARest, TOCProcedureStruct& e) {
   constexpr auto npos = std::string_view::npos;
-  // The bracket table of a usual declaration fits on the stack.
-  std::array<std::byte, 4096> tableRoom;
-  std::pmr::monotonic_buffer_resource tableMemory(tableRoom.data(), tableRoom.size());
-  PartsReader rest(ARest, &tableMemory);
+  PartsReader rest(ARest);
   // A part without a name after its type keeps the name of the part before.
   std::string name;
   while (rest.Next(':') != npos) {
