@@ -41,7 +41,9 @@ void MarkOverloads(const ElementList& AMembers, DeclaredMethods AWhich) {
   for (const auto& member : AMembers) {
     if (auto* method = As<TOCProcedureStruct>(*member)) {
       if (!method->ProcedureName.empty() && Declares(AWhich, method->ProcedureType)) {
-        declare(method->PascalName(), method->Overloaded);
+        std::string name;
+        method->AppendPascalName(name);
+        declare(name, method->Overloaded);
       }
     } else if (auto* property = As<TOCPropertyStruct>(*member)) {
       if (!property->PropertyName.empty() && AWhich != DeclaredMethods::Class) {

@@ -29,9 +29,6 @@ class TCEventStruct : public TOCCodeLineElementStruct {
  protected:
   bool HasDeclaration() const override { return !ProcedureName.empty(); }
   void WriteDeclaration(LineSink& ASink) override;
-
- private:
-  void AppendODCodeLine(std::string& ALine) const;
 };
 
 // Parses "<return type> <declarator>" into the element; neither clears the

@@ -226,22 +226,9 @@ std::string TOCProcedureStruct::InstancetypeName(const std::string& AType) const
   return Owner ? Owner->InstancetypeName(AType) : AType;
 }
 
-std::size_t TOCProcedureStruct::ProcedureNameSize() const {
-  std::size_t size = ProcedureName.size();
-  for (const auto& part : OtherProcedureNames) size += part.size();
-  return size;
-}
-
 void TOCProcedureStruct::AppendProcedureName(std::string& AText) const {
   AText += ProcedureName;
   for (const auto& part : OtherProcedureNames) AText += part;
-}
-
-std::string TOCProcedureStruct::GetProcedureName() const {
-  std::string name;
-  name.reserve(ProcedureNameSize());
-  AppendProcedureName(name);
-  return name;
 }
 
 bool TOCProcedureStruct::AppendPascalName(std::string& AText) const {
@@ -251,13 +238,6 @@ bool TOCProcedureStruct::AppendPascalName(std::string& AText) const {
   const bool isKeyword = ConversionState().DelphiKeywords.IndexOf(std::string_view(AText).substr(nameAt)) >= 0;
   if (isKeyword) AText.insert(nameAt, "_");
   return isKeyword;
-}
-
-std::string TOCProcedureStruct::PascalName() const {
-  std::string name;
-  name.reserve(ProcedureNameSize() + 1);
-  AppendPascalName(name);
-  return name;
 }
 
 std::string TOCProcedureStruct::GetMethodType() const {
@@ -276,20 +256,6 @@ void TOCProcedureStruct::AppendMethodDataType(std::string& AText, std::string_vi
   }
 }
 
-std::string TOCProcedureStruct::GetMethodDataType() const {
-  std::string text;
-  AppendMethodDataType(text, TranslatedResultType());
-  return text;
-}
-
-std::size_t TOCProcedureStruct::DeclareParamsRoom() const {
-  // Room for the names and a usual type each: most lists fit at once.
-  constexpr std::size_t kTypeRoom = 24;
-  std::size_t size = 2 + FirstParamName.size() + kTypeRoom;
-  for (const auto& name : OtherParamNames) size += name.size() + kTypeRoom;
-  return size;
-}
-
 void TOCProcedureStruct::AppendDeclareParams(std::string& AText) const {
   AText += "(";
   if (!FirstParamDataType.empty()) {
@@ -303,34 +269,14 @@ void TOCProcedureStruct::AppendDeclareParams(std::string& AText) const {
   AText += ")";
 }
 
-std::string TOCProcedureStruct::GetDeclareParamsStr() const {
-  std::string params;
-  params.reserve(DeclareParamsRoom());
-  AppendDeclareParams(params);
-  return params;
-}
-
-std::string TOCProcedureStruct::GetParamListStr() const {
-  std::string list;
-  AppendParamList(list);
-  return list;
-}
-
 void TOCProcedureStruct::AppendParamList(std::string& AText) const {
   if (FirstParamName.empty()) return;
   AText.append(FixDelphiKeywordName(FirstParamName));
   for (const auto& name : OtherParamNames) AText.append(",").append(FixDelphiKeywordName(name));
 }
 
-std::string TOCProcedureStruct::GetDeclareEventDataType() const {
-  std::string line;
-  AppendDeclareEventDataType(line);
-  return line;
-}
-
 void TOCProcedureStruct::AppendDeclareEventDataType(std::string& ALine) const {
   const bool isVoid = ProcedureDataType == "void";
-  ALine.reserve(ALine.size() + ProcedureNameSize() + DeclareParamsRoom() + 48);
   ALine += "TOn";
   AppendProcedureName(ALine);
   ALine += isVoid ? "=procedure" : "=function";
@@ -339,14 +285,7 @@ void TOCProcedureStruct::AppendDeclareEventDataType(std::string& ALine) const {
   ALine += " of object;";
 }
 
-std::string TOCProcedureStruct::GetDeclareEventMember() const {
-  std::string line;
-  AppendDeclareEventMember(line);
-  return line;
-}
-
 void TOCProcedureStruct::AppendDeclareEventMember(std::string& ALine) const {
-  ALine.reserve(ALine.size() + 2 * ProcedureNameSize() + 7);
   ALine += "On";
   AppendProcedureName(ALine);
   ALine += ":TOn";
@@ -367,7 +306,6 @@ void TOCProcedureStruct::WriteImpleLines(LineSink& ASink) const {
   // the order of the pointer types the unit declares.
   const std::string resultType = TranslatedResultType();
   std::string line = ASink.LineBuffer();
-  line.reserve(OwnerName.size() + ProcedureNameSize() + DeclareParamsRoom() + 48);
   line.append(GetMethodType()).append(" T").append(OwnerName).append(".");
   AppendProcedureName(line);
   AppendDeclareParams(line);
@@ -395,7 +333,6 @@ void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
   if (!OtherProcedureNames.Empty()) {
     std::string selector = ASink.LineBuffer();
-    selector.reserve(ProcedureNameSize() + OtherProcedureNames.Count() + 18);
     selector.append("[MethodName('").append(ProcedureName).append(":");
     for (const auto& part : OtherProcedureNames) selector.append(part).append(":");
     selector += "')]";
@@ -403,7 +340,6 @@ void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) {
   }
   // The declaration is built in one string, its name first.
   std::string line = ASink.LineBuffer();
-  line.reserve(ProcedureNameSize() + DeclareParamsRoom() + 48);
   line += GetMethodType();
   // A renamed one-part name needs the selector mark a longer one already has.
   if (AppendPascalName(line) && OtherProcedureNames.Empty()) ASink.Add("[MethodName('", ProcedureName, ":')]");
