@@ -22,13 +22,22 @@ LineList LineList::InputLines(std::vector<std::string> lines) {
   return list;
 }
 
+LineList LineList::InputLinesFrom(LineList&& lines) {
+  LineList list = InputLines(std::move(lines.lines_));
+  lines.Clear();
+  return list;
+}
+
 LineList& LineList::operator=(const LineList& other) {
-  if (this != &other) Assign(other);
+  if (this == &other) return *this;
+  pastEnd_ = other.pastEnd_;
+  Assign(other);
   return *this;
 }
 
 LineList& LineList::operator=(LineList&& other) noexcept {
   if (this == &other) return *this;
+  pastEnd_ = other.pastEnd_;
   lines_ = std::move(other.lines_);
   index_ = std::move(other.index_);
   other.lines_.clear();

@@ -35,7 +35,9 @@ class EFileError : public std::runtime_error {
 
 class LineList {
  public:
-  // What reading an index outside the list does.
+  // What reading an index outside the list does. Stated where a list is
+  // made, and part of its value: a copy, a moved list and an assigned list
+  // read past their end as the list they came from.
   enum class PastEnd {
     Raise,       // lists the engine builds: EListError
     EmptyLine,   // the input lines of a conversion: an empty line
@@ -47,15 +49,17 @@ class LineList {
 
   // Input lines of a conversion, read past the end as empty lines.
   static LineList InputLines(std::vector<std::string> lines = {});
+  // The same with the lines of a list that is not needed any more, moved.
+  static LineList InputLinesFrom(LineList&& lines);
 
-  // A new list takes the other's lines and behaviour; assigning to a list takes
-  // the lines only, so each list keeps its own past-end behaviour.
+  // Copies take the lines and the behaviour, not the index.
   LineList(const LineList& other) : pastEnd_(other.pastEnd_), lines_(other.lines_) {}
   LineList& operator=(const LineList& other);
   LineList(LineList&&) noexcept = default;
   LineList& operator=(LineList&& other) noexcept;
-  // Exchanges the lines, index included; each list keeps its behaviour.
+  // Exchanges the lines, index and behaviour included.
   void Swap(LineList& other) noexcept {
+    std::swap(pastEnd_, other.pastEnd_);
     lines_.swap(other.lines_);
     index_.swap(other.index_);
   }
@@ -84,7 +88,8 @@ class LineList {
   void AddStrings(const LineList& other);
   // Appends the lines of a list that is not needed any more, moving them.
   void AddStrings(LineList&& other);
-  // Replaces the contents by the lines of `other`.
+  // Replaces the lines by those of `other`; unlike an assignment, the list
+  // keeps its own past-end behaviour.
   void Assign(const LineList& other);
   void Clear();
   // Keeps the first `count` lines (all of them when there are fewer).
