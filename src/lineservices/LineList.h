@@ -77,8 +77,6 @@ class LineList {
 
   // Inline: every generated and parsed line passes through here.
   void Add(std::string line) {
-    // Most lists hold a few lines: start with room for them, not with one.
-    if (lines_.capacity() == 0) lines_.reserve(4);
     lines_.push_back(std::move(line));
   }
   // Makes room for `count` lines in all.
