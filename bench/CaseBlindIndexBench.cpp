@@ -1,6 +1,7 @@
 // What the case-blind index of a line list buys: its lookups against the
 // plain forms (a map of lower-cased keys, a scan comparing each line), and
-// its hash, eight bytes at a time, against one lowering a byte at a time.
+// its hash, eight bytes at a time, against one lowering a byte at a time,
+// and its key compare, the exact text first, against a case-blind one alone.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -100,6 +101,27 @@ void BM_Hash_EightBytesAtATime(benchmark::State& state) { HashKeys<CaseBlindHash
 void BM_Hash_ByteAtATime(benchmark::State& state) { HashKeys<BytewiseHash>(state); }
 BENCHMARK(BM_Hash_EightBytesAtATime);
 BENCHMARK(BM_Hash_ByteAtATime);
+
+// The compare of a key with the line its hash led to: found in the case
+// written, as most lookups are, and in another case.
+template <bool ExactFirst>
+void CompareFoundKeys(benchmark::State& state) {
+  const std::vector<std::string> lines = TypeNames();
+  std::vector<std::string> keys = lines;
+  for (const std::string& line : lines) keys.push_back(LowerCase(line));
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const std::string_view stored = lines[i % lines.size()];
+      benchmark::DoNotOptimize((ExactFirst && stored == keys[i]) || SameText(stored, keys[i]));
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
+}
+
+void BM_Compare_ExactTextFirst(benchmark::State& state) { CompareFoundKeys<true>(state); }
+void BM_Compare_CaseBlindOnly(benchmark::State& state) { CompareFoundKeys<false>(state); }
+BENCHMARK(BM_Compare_ExactTextFirst);
+BENCHMARK(BM_Compare_CaseBlindOnly);
 
 }  // namespace
 

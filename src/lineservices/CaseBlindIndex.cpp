@@ -54,7 +54,12 @@ CaseBlindIndex::Slot& CaseBlindIndex::FindSlot(const std::vector<std::string>& A
   for (std::size_t at = AHash & mask;; at = (at + 1) & mask) {
     Slot& slot = table_[at];
     if (slot.linePlusOne == 0) return slot;
-    if (slot.hash == AHash && SameText(ALines[slot.linePlusOne - 1], AKey)) return slot;
+    // Why: a key found is nearly always the very text stored, and memcmp
+    // settles that faster than a case-blind compare (see the benchmark).
+    if (slot.hash == AHash) {
+      const std::string_view stored = ALines[slot.linePlusOne - 1];
+      if (stored == AKey || SameText(stored, AKey)) return slot;
+    }
   }
 }
 
