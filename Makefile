@@ -61,8 +61,9 @@ fuzz: deps
 bench: deps
 	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BUILD_BENCH=ON \
 		-DKORVANE_BUILD_GUI=OFF -DKORVANE_BUILD_TESTS=OFF >/dev/null
-	@cmake --build build-bench -j $(JOBS) --target korvane_bench korvane-cli
-	@status=0; build-bench/bench/korvane_bench || status=$$?; \
+	@cmake --build build-bench -j $(JOBS) --target korvane_bench korvane_microbench korvane-cli
+	@status=0; build-bench/bench/korvane_microbench || status=$$?; \
+		build-bench/bench/korvane_bench || status=$$?; \
 		bench/write-gnustep.sh build-bench/korvane-cli; exit $$status
 
 # The short session CI runs.

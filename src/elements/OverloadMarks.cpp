@@ -44,7 +44,9 @@ void MarkOverloads(const ElementList& AMembers, DeclaredMethods AWhich) {
     if (auto* method = As<TOCProcedureStruct>(*member)) {
       const std::string& type = method->ProcedureType;
       if (!method->ProcedureName.empty() && Declares(AWhich, type == "-", type == "+")) {
-        declare(method->PascalName(), method->Overloaded);
+        std::string name;
+        method->AppendPascalName(name);
+        declare(name, method->Overloaded);
       }
     } else if (auto* property = As<TOCPropertyStruct>(*member)) {
       const bool isClass = property->PropertyIsClass;

@@ -62,18 +62,13 @@ void TCEventStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
 
 std::string TCEventStruct::GetODCodeLine() const {
   std::string line;
-  AppendODCodeLine(line);
-  return line;
-}
-
-void TCEventStruct::AppendODCodeLine(std::string& ALine) const {
   const bool isVoid = ProcedureDataType == "void";
-  ALine.reserve(DeclarationRoom(ProcedureName.size() + 32, ParamNames));
-  ALine.append("T").append(ProcedureName).append("Event=").append(isVoid ? "procedure " : "function ").append("(");
-  AppendPascalParamList(ALine, ParamNames, ParamDataTypes);
-  ALine += ")";
-  if (!isVoid) ALine.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr));
-  ALine += " of object;";
+  line.append("T").append(ProcedureName).append("Event=").append(isVoid ? "procedure " : "function ").append("(");
+  AppendPascalParamList(line, ParamNames, ParamDataTypes);
+  line += ")";
+  if (!isVoid) line.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr));
+  line += " of object;";
+  return line;
 }
 
 void TCEventStruct::GetTypeName(std::string& AResult) const {
@@ -82,9 +77,7 @@ void TCEventStruct::GetTypeName(std::string& AResult) const {
 
 void TCEventStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
-  std::string line = ASink.LineBuffer();
-  AppendODCodeLine(line);
-  ASink.Add(std::move(line));
+  ASink.Add(GetODCodeLine());
 }
 
 }  // namespace korvane

@@ -30,9 +30,6 @@ class TCEventStruct : public TOCCodeLineElementStruct {
  protected:
   bool HasDeclaration() const override { return !ProcedureName.empty(); }
   void WriteDeclaration(LineSink& ASink) override;
-
- private:
-  void AppendODCodeLine(std::string& ALine) const;
 };
 
 // The name written in a block declarator such as "(^handler)(BOOL ok)": the

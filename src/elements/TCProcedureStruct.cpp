@@ -112,13 +112,6 @@ void AppendPascalParamList(std::string& AText, const LineList& AParamNames, cons
   }
 }
 
-std::size_t DeclarationRoom(std::size_t AFixedSize, const LineList& AParamNames) {
-  constexpr std::size_t kTypeRoom = 24;
-  std::size_t size = AFixedSize + 2 * kTypeRoom;
-  for (const auto& name : AParamNames) size += name.size() + kTypeRoom;
-  return size;
-}
-
 void TCProcedureStruct::Clear() {
   TOCCodeLineElementStruct::Clear();
   ProcedureType.clear();
@@ -139,25 +132,18 @@ void TCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines)
 
 std::string TCProcedureStruct::GetODCodeLine() const {
   std::string line;
-  AppendODCodeLine(line);
-  return line;
-}
-
-void TCProcedureStruct::AppendODCodeLine(std::string& ALine) const {
   const bool isVoid = ProcedureDataType == "void";
-  const std::string& library = ConversionState().StaticLibraryName;
-  // With room for GetImple's tail as well.
-  ALine.reserve(DeclarationRoom(ProcedureType.size() + 2 * ProcedureName.size() + library.size() + 48, ParamNames));
-  ALine.append("{").append(ProcedureType).append("} ").append(isVoid ? "procedure " : "function ");
-  ALine.append(ProcedureName).append("(");
-  AppendPascalParamList(ALine, ParamNames, ParamDataTypes);
-  ALine += ")";
+  line.append("{").append(ProcedureType).append("} ").append(isVoid ? "procedure " : "function ");
+  line.append(ProcedureName).append("(");
+  AppendPascalParamList(line, ParamNames, ParamDataTypes);
+  line += ")";
   if (isVoid) {
-    ALine += ";";
+    line += ";";
   } else {
-    ALine.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr)).append(";");
+    line.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr)).append(";");
   }
-  ALine += "cdecl;";
+  line += "cdecl;";
+  return line;
 }
 
 std::string TCProcedureStruct::GetImple() const {
@@ -172,9 +158,7 @@ void TCProcedureStruct::WriteDeclaration(LineSink& ASink) {
   // Without a name there is nothing to declare, and nothing to bind for a
   // function defined here; the header lines are still echoed.
   if (ProcedureName.empty() || !HasBinding()) return;
-  std::string line = ASink.LineBuffer();
-  AppendODCodeLine(line);
-  ASink.Add(std::move(line));
+  ASink.Add(GetODCodeLine());
 }
 
 }  // namespace korvane

@@ -34,9 +34,6 @@ class TCProcedureStruct final : public TOCCodeLineElementStruct {
  protected:
   bool HasDeclaration() const override { return true; }
   void WriteDeclaration(LineSink& ASink) override;
-
- private:
-  void AppendODCodeLine(std::string& ALine) const;
 };
 
 void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStruct);
@@ -48,8 +45,5 @@ void ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& APa
 
 // Appends the Pascal parameters "name:Type;name:Type" of a C parameter list.
 void AppendPascalParamList(std::string& AText, const LineList& AParamNames, const LineList& AParamDataTypes);
-
-// Room for a declaration line with the given parameters: most fit at once.
-std::size_t DeclarationRoom(std::size_t AFixedSize, const LineList& AParamNames);
 
 }  // namespace korvane

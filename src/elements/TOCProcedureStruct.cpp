@@ -1,9 +1,7 @@
 #include "elements/TOCProcedureStruct.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <memory_resource>
 #include <string_view>
 #include <vector>
 
@@ -40,10 +38,7 @@ bool CutBracketedType(std::string_view& ARest, std::string& AType, TOCElementStr
 // the last one ended and a method with many parts is read in linear time.
 class PartsReader {
  public:
-  // The bracket table is allocated from AMemory.
-  PartsReader(std::string_view AText, std::pmr::memory_resource* AMemory) : text_(AText), closing_(AMemory) {
-    SkipBlanks();
-  }
+  explicit PartsReader(std::string_view AText) : text_(AText) { SkipBlanks(); }
 
   std::size_t Position() const { return at_; }
   std::string_view Rest() const { return text_.substr(std::min(at_, text_.size())); }
@@ -109,16 +104,13 @@ class PartsReader {
   std::string_view text_;
   std::size_t at_ = 0;
   Search searches_[4];
-  std::pmr::vector<std::size_t> closing_;
+  std::vector<std::size_t> closing_;
 };
 
 // The second and later selector parts with their parameters.
 void ParseFurtherParts(std::string_view ARest, TOCProcedureStruct& e) {
   constexpr auto npos = std::string_view::npos;
-  // The bracket table of a usual declaration fits on the stack.
-  std::array<std::byte, 4096> tableRoom;
-  std::pmr::monotonic_buffer_resource tableMemory(tableRoom.data(), tableRoom.size());
-  PartsReader rest(ARest, &tableMemory);
+  PartsReader rest(ARest);
   // A part without a name after its type keeps the name of the part before.
   std::string name;
   while (rest.Next(':') != npos) {
@@ -236,22 +228,9 @@ std::string TOCProcedureStruct::InstancetypeName(const std::string& AType) const
   return Owner ? Owner->InstancetypeName(AType) : AType;
 }
 
-std::size_t TOCProcedureStruct::ProcedureNameSize() const {
-  std::size_t size = ProcedureName.size();
-  for (const auto& part : OtherProcedureNames) size += part.size();
-  return size;
-}
-
 void TOCProcedureStruct::AppendProcedureName(std::string& AText) const {
   AText += ProcedureName;
   for (const auto& part : OtherProcedureNames) AText += part;
-}
-
-std::string TOCProcedureStruct::GetProcedureName() const {
-  std::string name;
-  name.reserve(ProcedureNameSize());
-  AppendProcedureName(name);
-  return name;
 }
 
 bool TOCProcedureStruct::AppendPascalName(std::string& AText) const {
@@ -261,13 +240,6 @@ bool TOCProcedureStruct::AppendPascalName(std::string& AText) const {
   const bool isKeyword = ConversionState().DelphiKeywords.IndexOf(std::string_view(AText).substr(nameAt)) >= 0;
   if (isKeyword) AText.insert(nameAt, "_");
   return isKeyword;
-}
-
-std::string TOCProcedureStruct::PascalName() const {
-  std::string name;
-  name.reserve(ProcedureNameSize() + 1);
-  AppendPascalName(name);
-  return name;
 }
 
 std::string TOCProcedureStruct::GetMethodType() const {
@@ -286,20 +258,6 @@ void TOCProcedureStruct::AppendMethodDataType(std::string& AText, std::string_vi
   }
 }
 
-std::string TOCProcedureStruct::GetMethodDataType() const {
-  std::string text;
-  AppendMethodDataType(text, TranslatedResultType());
-  return text;
-}
-
-std::size_t TOCProcedureStruct::DeclareParamsRoom() const {
-  // Room for the names and a usual type each: most lists fit at once.
-  constexpr std::size_t kTypeRoom = 24;
-  std::size_t size = 2 + FirstParamName.size() + kTypeRoom;
-  for (const auto& name : OtherParamNames) size += name.size() + kTypeRoom;
-  return size;
-}
-
 void TOCProcedureStruct::AppendDeclareParams(std::string& AText) const {
   AText += "(";
   if (!FirstParamDataType.empty()) {
@@ -313,34 +271,14 @@ void TOCProcedureStruct::AppendDeclareParams(std::string& AText) const {
   AText += ")";
 }
 
-std::string TOCProcedureStruct::GetDeclareParamsStr() const {
-  std::string params;
-  params.reserve(DeclareParamsRoom());
-  AppendDeclareParams(params);
-  return params;
-}
-
-std::string TOCProcedureStruct::GetParamListStr() const {
-  std::string list;
-  AppendParamList(list);
-  return list;
-}
-
 void TOCProcedureStruct::AppendParamList(std::string& AText) const {
   if (FirstParamName.empty()) return;
   AText.append(FixDelphiKeywordName(FirstParamName));
   for (const auto& name : OtherParamNames) AText.append(",").append(FixDelphiKeywordName(name));
 }
 
-std::string TOCProcedureStruct::GetDeclareEventDataType() const {
-  std::string line;
-  AppendDeclareEventDataType(line);
-  return line;
-}
-
 void TOCProcedureStruct::AppendDeclareEventDataType(std::string& ALine) const {
   const bool isVoid = ProcedureDataType == "void";
-  ALine.reserve(ALine.size() + ProcedureNameSize() + DeclareParamsRoom() + 48);
   ALine += "TOn";
   AppendProcedureName(ALine);
   ALine += isVoid ? "=procedure" : "=function";
@@ -349,14 +287,7 @@ void TOCProcedureStruct::AppendDeclareEventDataType(std::string& ALine) const {
   ALine += " of object;";
 }
 
-std::string TOCProcedureStruct::GetDeclareEventMember() const {
-  std::string line;
-  AppendDeclareEventMember(line);
-  return line;
-}
-
 void TOCProcedureStruct::AppendDeclareEventMember(std::string& ALine) const {
-  ALine.reserve(ALine.size() + 2 * ProcedureNameSize() + 7);
   ALine += "On";
   AppendProcedureName(ALine);
   ALine += ":TOn";
@@ -377,7 +308,6 @@ void TOCProcedureStruct::WriteImpleLines(LineSink& ASink) const {
   // the order of the pointer types the unit declares.
   const std::string resultType = TranslatedResultType();
   std::string line = ASink.LineBuffer();
-  line.reserve(OwnerName.size() + ProcedureNameSize() + DeclareParamsRoom() + 48);
   line.append(GetMethodType()).append(" T").append(OwnerName).append(".");
   AppendProcedureName(line);
   AppendDeclareParams(line);
@@ -405,7 +335,6 @@ void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
   if (!OtherProcedureNames.Empty()) {
     std::string selector = ASink.LineBuffer();
-    selector.reserve(ProcedureNameSize() + OtherProcedureNames.Count() + 18);
     selector.append("[MethodName('").append(ProcedureName).append(":");
     for (const auto& part : OtherProcedureNames) selector.append(part).append(":");
     selector += "')]";
@@ -413,7 +342,6 @@ void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) {
   }
   // The declaration is built in one string, its name first.
   std::string line = ASink.LineBuffer();
-  line.reserve(ProcedureNameSize() + DeclareParamsRoom() + 48);
   line += GetMethodType();
   // A renamed one-part name needs the selector mark a longer one already has.
   if (AppendPascalName(line) && OtherProcedureNames.Empty()) ASink.Add("[MethodName('", ProcedureName, ":')]");

@@ -29,25 +29,20 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   // In an interface block (the owner), "instancetype" is the interface's class.
   std::string InstancetypeName(const std::string& AType) const override;
 
+  // The pieces of the generated lines, appended to a line being built.
   // All selector parts joined without separator.
-  std::string GetProcedureName() const;
-  // The name the Pascal declaration has: GetProcedureName, with "_" in front
-  // when that is a reserved word.
-  std::string PascalName() const;
+  void AppendProcedureName(std::string& AText) const;
+  // The name the Pascal declaration has: the procedure name, with "_" in
+  // front when that is a reserved word; true when it had to be prefixed.
+  bool AppendPascalName(std::string& AText) const;
   // "On<name>:TOn<name>;"
-  std::string GetDeclareEventMember() const;
   void AppendDeclareEventMember(std::string& ALine) const;
   // "TOn<name>=procedure(...) of object;" or "...=function(...):T of object;"
-  std::string GetDeclareEventDataType() const;
   void AppendDeclareEventDataType(std::string& ALine) const;
-  // "(name:Type;...)", "()" without parameters.
-  std::string GetDeclareParamsStr() const;
+  // The argument names of a forwarding call, joined by ",".
+  void AppendParamList(std::string& AText) const;
   // "procedure " for void, else "function ".
   std::string GetMethodType() const;
-  // ";" for void, else ":" + the Pascal return type + ";".
-  std::string GetMethodDataType() const;
-  // The argument names of a forwarding call, joined by ",".
-  std::string GetParamListStr() const;
   // The body of T<OwnerName>'s method that calls the event; built once.
   LineList& GetImple();
   // Writes what GetImple would return, without keeping it.
@@ -77,18 +72,12 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
 
  private:
   void WriteImpleLines(LineSink& ASink) const;
-  // The pieces of the lines above, appended to a line being built.
-  std::size_t ProcedureNameSize() const;
-  void AppendProcedureName(std::string& AText) const;
-  // Appends PascalName; true when it had to be prefixed.
-  bool AppendPascalName(std::string& AText) const;
   // The Pascal result type; empty for void.
   std::string TranslatedResultType() const;
+  // ";" for void, else ":" + the Pascal return type + ";".
   void AppendMethodDataType(std::string& AText, std::string_view ATranslatedResultType) const;
-  // Room enough for most parameter lists.
-  std::size_t DeclareParamsRoom() const;
+  // "(name:Type;...)", "()" without parameters.
   void AppendDeclareParams(std::string& AText) const;
-  void AppendParamList(std::string& AText) const;
 };
 
 void ExtractOCProcedure(std::string ACodeLine, TOCProcedureStruct& AOCProcedureStruct);

@@ -31,8 +31,7 @@ ConvertedHeader ConvertHeaderToUnit(LineList ALines, const std::string& AUnitNam
   const std::int32_t enumIndexBefore = state.UnkownEnumIndex;
 
   // The walk reads past the end of the lines as empty lines, as any input.
-  LineList input(LineList::PastEnd::EmptyLine);
-  input = std::move(ALines);
+  LineList input = LineList::InputLinesFrom(std::move(ALines));
 
   state.SetUnitSettings(AStaticLibName, AUnitNamePrefix, AUnitNameSuffix);
   UnitBuilder builder(AUnitName, AStaticLibName);

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-
-#include "lineservices/TextPrimitives.h"
 
 namespace korvane {
 
@@ -25,13 +22,22 @@ LineList LineList::InputLines(std::vector<std::string> lines) {
   return list;
 }
 
+LineList LineList::InputLinesFrom(LineList&& lines) {
+  LineList list = InputLines(std::move(lines.lines_));
+  lines.Clear();
+  return list;
+}
+
 LineList& LineList::operator=(const LineList& other) {
-  if (this != &other) Assign(other);
+  if (this == &other) return *this;
+  pastEnd_ = other.pastEnd_;
+  Assign(other);
   return *this;
 }
 
 LineList& LineList::operator=(LineList&& other) noexcept {
   if (this == &other) return *this;
+  pastEnd_ = other.pastEnd_;
   lines_ = std::move(other.lines_);
   index_ = std::move(other.index_);
   other.lines_.clear();
@@ -108,107 +114,6 @@ void LineList::Truncate(int count) {
   if (count >= Count()) return;
   lines_.resize(static_cast<std::size_t>(std::max(count, 0)));
   InvalidateIndex();
-}
-
-namespace {
-
-// Eight bytes with their ASCII capitals lowered, every other byte unchanged
-// (as AsciiLower does it byte by byte). No byte's sum carries into the next.
-std::uint64_t AsciiLower8(std::uint64_t AWord) {
-  constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
-  const std::uint64_t low7 = AWord & (0x7F * kEachByte);
-  const std::uint64_t atLeastA = low7 + (0x80 - 'A') * kEachByte;  // top bit: >= 'A'
-  const std::uint64_t aboveZ = low7 + (0x7F - 'Z') * kEachByte;    // top bit: > 'Z'
-  const std::uint64_t capital = atLeastA & ~aboveZ & ~AWord & (0x80 * kEachByte);
-  return AWord | (capital >> 2);
-}
-
-template <typename Word>
-std::uint64_t Load(const char* AAt) {
-  Word word;
-  std::memcpy(&word, AAt, sizeof word);
-  return word;
-}
-
-// The bytes of AText from `at` (fewer than eight) as one number, the first
-// in the lowest byte, read in at most two loads: most keys are short, and a
-// copy of a length known only at run time is a library call.
-std::uint64_t TailBytes(std::string_view AText, std::size_t at) {
-  const std::size_t count = AText.size() - at;
-  const char* data = AText.data();
-  if (AText.size() >= 8) return Load<std::uint64_t>(data + AText.size() - 8) >> (8 * (8 - count));
-  // The two loads overlap; an overlapping byte lands where it belongs in both.
-  if (count >= 4) return Load<std::uint32_t>(data) | Load<std::uint32_t>(data + count - 4) << (8 * (count - 4));
-  if (count >= 2) return Load<std::uint16_t>(data) | Load<std::uint16_t>(data + count - 2) << (8 * (count - 2));
-  return static_cast<unsigned char>(data[0]);
-}
-
-// Eight lowered bytes at a time: every lookup hashes its whole key, and the
-// lists searched most (types, keywords) are searched once per name.
-std::uint32_t CaseBlindHash(std::string_view AText) {
-  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-  std::uint64_t hash = AText.size() * kMultiplier;
-  std::size_t at = 0;
-  for (; at + 8 <= AText.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, AText.data() + at, 8);
-    hash = (hash ^ AsciiLower8(word)) * kMultiplier;
-    hash ^= hash >> 32;
-  }
-  if (at < AText.size()) hash = (hash ^ AsciiLower8(TailBytes(AText, at))) * kMultiplier;
-  return static_cast<std::uint32_t>(hash >> 32);
-}
-
-constexpr std::size_t kFirstIndexSize = 16;
-
-}  // namespace
-
-LineList::Index::Slot& LineList::FindSlot(std::string_view line, std::uint32_t hash) const {
-  std::vector<Index::Slot>& table = index_->table;
-  const std::size_t mask = table.size() - 1;
-  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-    Index::Slot& slot = table[at];
-    if (slot.linePlusOne == 0) return slot;
-    // A key found is nearly always the very text stored: memcmp settles that.
-    if (slot.hash == hash) {
-      const std::string_view stored = lines_[slot.linePlusOne - 1];
-      if (stored == line || SameText(stored, line)) return slot;
-    }
-  }
-}
-
-void LineList::IndexPendingLines() const {
-  if (!index_) index_ = std::make_unique<Index>();
-  Index& index = *index_;
-  const std::size_t wanted = index.used + (lines_.size() - index.indexed);
-  if (index.table.empty() || 2 * wanted > index.table.size()) {
-    std::size_t size = std::max(kFirstIndexSize, index.table.size());
-    while (2 * wanted > size) size *= 2;
-    std::vector<Index::Slot> old(size);
-    old.swap(index.table);
-    const std::size_t mask = size - 1;
-    for (const Index::Slot& slot : old) {
-      if (slot.linePlusOne == 0) continue;
-      std::size_t at = slot.hash & mask;
-      while (index.table[at].linePlusOne != 0) at = (at + 1) & mask;
-      index.table[at] = slot;
-    }
-  }
-  for (; index.indexed < lines_.size(); ++index.indexed) {
-    const std::string& line = lines_[index.indexed];
-    const std::uint32_t hash = CaseBlindHash(line);
-    Index::Slot& slot = FindSlot(line, hash);
-    // A line equal to an earlier one is found at the earlier one's index.
-    if (slot.linePlusOne != 0) continue;
-    slot = {hash, static_cast<std::uint32_t>(index.indexed + 1)};
-    ++index.used;
-  }
-}
-
-int LineList::IndexOf(std::string_view line) const {
-  if (!index_ || index_->indexed < lines_.size()) IndexPendingLines();
-  const Index::Slot& slot = FindSlot(line, CaseBlindHash(line));
-  return static_cast<int>(slot.linePlusOne) - 1;
 }
 
 namespace {

@@ -2,7 +2,6 @@
 // the generated output all live in one of these.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,6 +10,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "lineservices/CaseBlindIndex.h"
 
 namespace korvane {
 
@@ -34,7 +35,9 @@ class EFileError : public std::runtime_error {
 
 class LineList {
  public:
-  // What reading an index outside the list does.
+  // What reading an index outside the list does. Stated where a list is
+  // made, and part of its value: a copy, a moved list and an assigned list
+  // read past their end as the list they came from.
   enum class PastEnd {
     Raise,       // lists the engine builds: EListError
     EmptyLine,   // the input lines of a conversion: an empty line
@@ -46,15 +49,17 @@ class LineList {
 
   // Input lines of a conversion, read past the end as empty lines.
   static LineList InputLines(std::vector<std::string> lines = {});
+  // The same with the lines of a list that is not needed any more, moved.
+  static LineList InputLinesFrom(LineList&& lines);
 
-  // A new list takes the other's lines and behaviour; assigning to a list takes
-  // the lines only, so each list keeps its own past-end behaviour.
+  // Copies take the lines and the behaviour, not the index.
   LineList(const LineList& other) : pastEnd_(other.pastEnd_), lines_(other.lines_) {}
   LineList& operator=(const LineList& other);
   LineList(LineList&&) noexcept = default;
   LineList& operator=(LineList&& other) noexcept;
-  // Exchanges the lines, index included; each list keeps its behaviour.
+  // Exchanges the lines, index and behaviour included.
   void Swap(LineList& other) noexcept {
+    std::swap(pastEnd_, other.pastEnd_);
     lines_.swap(other.lines_);
     index_.swap(other.index_);
   }
@@ -72,8 +77,6 @@ class LineList {
 
   // Inline: every generated and parsed line passes through here.
   void Add(std::string line) {
-    // Most lists hold a few lines: start with room for them, not with one.
-    if (lines_.capacity() == 0) lines_.reserve(4);
     lines_.push_back(std::move(line));
   }
   // Makes room for `count` lines in all.
@@ -83,14 +86,18 @@ class LineList {
   void AddStrings(const LineList& other);
   // Appends the lines of a list that is not needed any more, moving them.
   void AddStrings(LineList&& other);
-  // Replaces the contents by the lines of `other`.
+  // Replaces the lines by those of `other`; unlike an assignment, the list
+  // keeps its own past-end behaviour.
   void Assign(const LineList& other);
   void Clear();
   // Keeps the first `count` lines (all of them when there are fewer).
   void Truncate(int count);
 
   // Index of the first line equal to `line` ignoring ASCII case, or -1.
-  int IndexOf(std::string_view line) const;
+  int IndexOf(std::string_view line) const {
+    if (!index_) index_ = std::make_unique<CaseBlindIndex>();
+    return index_->Find(lines_, line);
+  }
 
   // Comma text: the lines joined by ",", quoted where needed.
   std::string CommaText() const;
@@ -114,27 +121,11 @@ class LineList {
 
   PastEnd pastEnd_ = PastEnd::Raise;
   std::vector<std::string> lines_;
-  // Line -> first index, keys compared ignoring ASCII case so that a lookup
-  // needs no lower-cased copy; built on the first lookup, caught up with the
-  // lines added since at each later lookup (so lists that are never searched
-  // again pay nothing per Add), dropped by every other change. Kept apart from
-  // the list so that the many lists never searched stay small. Open
-  // addressing over line numbers: the keys are the lines themselves, so the
-  // index holds no copies of them and no node per line.
-  struct Index {
-    struct Slot {
-      std::uint32_t hash = 0;
-      std::uint32_t linePlusOne = 0;  // 0: free
-    };
-    std::vector<Slot> table;  // a power of two in size, at most half used
-    std::size_t used = 0;
-    std::size_t indexed = 0;  // lines_[0, indexed) are indexed
-  };
-  // The slot of the first line equal to `line` ignoring case, or the free
-  // slot where it would go.
-  Index::Slot& FindSlot(std::string_view line, std::uint32_t hash) const;
-  void IndexPendingLines() const;
-  mutable std::unique_ptr<Index> index_;
+  // Built on the first lookup and caught up with the lines added since at
+  // each later one (so lists that are never searched again pay nothing per
+  // Add), dropped by every other change. Kept apart from the list so that
+  // the many lists never searched stay small.
+  mutable std::unique_ptr<CaseBlindIndex> index_;
 };
 
 // Splits text into lines the way a text memo does: CR LF, LF or CR end a

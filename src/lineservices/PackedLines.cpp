@@ -1,7 +1,6 @@
 #include "lineservices/PackedLines.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <stdexcept>
 
@@ -17,8 +16,6 @@ namespace {
 constexpr std::size_t kFirstBlockSize = 256;
 constexpr std::size_t kLargestBlockSize = 64 * 1024;
 
-constexpr std::string_view kTabs = "\t\t\t\t\t\t\t\t";
-
 }  // namespace
 
 PackedLines::Block& PackedLines::NewBlock(std::size_t size) {
@@ -26,41 +23,6 @@ PackedLines::Block& PackedLines::NewBlock(std::size_t size) {
   blocks_.push_back({std::make_unique_for_overwrite<char[]>(capacity), 0, capacity});
   return blocks_.back();
 }
-
-namespace {
-
-// Copies `n` bytes, from one to two words of them, as two overlapping words.
-template <typename Word>
-void CopyOverlapping(char* ATo, const char* AFrom, std::size_t n) {
-  Word head;
-  Word tail;
-  std::memcpy(&head, AFrom, sizeof(Word));
-  std::memcpy(&tail, AFrom + n - sizeof(Word), sizeof(Word));
-  std::memcpy(ATo, &head, sizeof(Word));
-  std::memcpy(ATo + n - sizeof(Word), &tail, sizeof(Word));
-}
-
-// Lines are made of many short parts: a library call per part would cost
-// more than its copy, so short parts are moved in at most two overlapping
-// words.
-char* CopyPart(char* ATo, std::string_view APart) {
-  const std::size_t n = APart.size();
-  const char* from = APart.data();
-  if (n >= 16) {
-    std::memcpy(ATo, from, n);
-  } else if (n >= 8) {
-    CopyOverlapping<std::uint64_t>(ATo, from, n);
-  } else if (n >= 4) {
-    CopyOverlapping<std::uint32_t>(ATo, from, n);
-  } else if (n > 0) {
-    ATo[0] = from[0];
-    ATo[n / 2] = from[n / 2];
-    ATo[n - 1] = from[n - 1];
-  }
-  return ATo + n;
-}
-
-}  // namespace
 
 void PackedLines::Add(std::size_t tabs, std::span<const std::string_view> parts) {
   std::size_t length = tabs;
@@ -70,11 +32,9 @@ void PackedLines::Add(std::size_t tabs, std::span<const std::string_view> parts)
   Block& block = blocks_.empty() || blocks_.back().capacity - blocks_.back().size < size ? NewBlock(size)
                                                                                           : blocks_.back();
   char* end = block.data.get() + block.size;
-  for (std::size_t left = tabs; left > 0; left -= std::min(left, kTabs.size())) {
-    end = CopyPart(end, kTabs.substr(0, left));
-  }
-  for (const std::string_view part : parts) end = CopyPart(end, part);
-  end = CopyPart(end, kLineEnd);
+  end = std::fill_n(end, tabs, '\t');
+  for (const std::string_view part : parts) end = std::copy(part.begin(), part.end(), end);
+  std::copy(kLineEnd.begin(), kLineEnd.end(), end);
   block.size += size;
   bytes_ += size;
   lengths_.push_back(static_cast<std::uint32_t>(length));

@@ -17,15 +17,14 @@ namespace korvane {
 inline constexpr int Rest = INT_MAX;
 
 // Pos, CopyView and TrimView are inline: the parsers call them several times
-// per line, mostly with literals, and a one-byte literal then becomes a
-// single byte search.
+// per line.
 
 // 1-based position of the first `sub` in `s` at or after `offset`, or 0.
 inline int Pos(std::string_view sub, std::string_view s, int offset = 1) {
   if (offset < 1) offset = 1;
   if (sub.empty() || static_cast<std::size_t>(offset) > s.size()) return 0;
   const auto from = static_cast<std::size_t>(offset - 1);
-  const auto found = sub.size() == 1 ? s.find(sub[0], from) : s.find(sub, from);
+  const auto found = s.find(sub, from);
   return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Appended.h"
 #include "elements/TOCClassStruct.h"
 #include "elements/TOCProcedureStruct.h"
 #include "lineservices/ConversionState.h"
@@ -8,6 +9,7 @@ namespace korvane {
 namespace {
 
 using Lines = std::vector<std::string>;
+using testing::Appended;
 
 class MethodTest : public ::testing::Test {
  protected:
@@ -63,7 +65,7 @@ TEST_F(MethodTest, ParsesSelectorPartsAndParameters) {
   EXPECT_EQ(method.OtherParamNames.Lines(), Lines{"indexPath"});
   EXPECT_EQ(method.OtherParamDataTypes.Lines(), Lines{"NSIndexPath *"});
   EXPECT_TRUE(method.ProcedureHasEnd);
-  EXPECT_EQ(method.GetProcedureName(), "tableViewdidSelectRowAtIndexPath");
+  EXPECT_EQ(Appended(method, &TOCProcedureStruct::AppendProcedureName), "tableViewdidSelectRowAtIndexPath");
 }
 
 TEST_F(MethodTest, PartsWithoutTypeOrName) {
@@ -125,7 +127,7 @@ TEST_F(MethodTest, MultiLineMethodEchoesItsLinesAndTheJoinedLine) {
   EXPECT_EQ(method.ObjectiveCCodeLines.Lines(),
             (Lines{"- (void)setObject:(id)obj // first", "           forKey:(NSString *)key;",
                    " - (void)setObject:(id)obj " + std::string(" ") + "           forKey:(NSString *)key;"}));
-  EXPECT_EQ(method.GetProcedureName(), "setObjectforKey");
+  EXPECT_EQ(Appended(method, &TOCProcedureStruct::AppendProcedureName), "setObjectforKey");
   EXPECT_EQ(method.GenerateODCodeLines()[4], "procedure setObjectforKey(obj:id;key:NSString);cdecl;");
 }
 
@@ -160,9 +162,9 @@ TEST_F(MethodTest, BlockParameterIsDeclaredOnOwnerOrSelf) {
 TEST_F(MethodTest, EventTypeMemberAndForwardingBody) {
   TOCProcedureStruct voidMethod;
   voidMethod.ParseOCCodeLine("- (void)tableView:(UITableView *)tableView didSelectRowAtIndexPath:(NSIndexPath *)indexPath;");
-  EXPECT_EQ(voidMethod.GetDeclareEventDataType(),
+  EXPECT_EQ(Appended(voidMethod, &TOCProcedureStruct::AppendDeclareEventDataType),
             "TOntableViewdidSelectRowAtIndexPath=procedure(tableView:UITableView;indexPath:NSIndexPath) of object;");
-  EXPECT_EQ(voidMethod.GetDeclareEventMember(),
+  EXPECT_EQ(Appended(voidMethod, &TOCProcedureStruct::AppendDeclareEventMember),
             "OntableViewdidSelectRowAtIndexPath:TOntableViewdidSelectRowAtIndexPath;");
   voidMethod.OwnerName = "FooDelegate";
   EXPECT_EQ(voidMethod.GetImple().Lines(),
@@ -175,8 +177,8 @@ TEST_F(MethodTest, EventTypeMemberAndForwardingBody) {
   TOCProcedureStruct function;
   function.ParseOCCodeLine("- (NSInteger)count;");
   function.OwnerName = "P";
-  EXPECT_EQ(function.GetDeclareEventDataType(), "TOncount=function():NSInteger of object;");
-  EXPECT_EQ(function.GetParamListStr(), "");
+  EXPECT_EQ(Appended(function, &TOCProcedureStruct::AppendDeclareEventDataType), "TOncount=function():NSInteger of object;");
+  EXPECT_EQ(Appended(function, &TOCProcedureStruct::AppendParamList), "");
   EXPECT_EQ(function.GetImple()[0], "function  TP.count():NSInteger;");
   EXPECT_EQ(function.GetImple()[4], "\t\tResult:=Oncount();");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Appended.h"
 #include "GuidMask.h"
 #include "elements/TOCProcedureStruct.h"
 #include "elements/TOCProtocolStruct.h"
@@ -11,6 +12,7 @@ namespace korvane {
 namespace {
 
 using Lines = std::vector<std::string>;
+using testing::Appended;
 using testing::Guids;
 using testing::MaskGuids;
 
@@ -188,7 +190,7 @@ TEST_F(ProtocolTest, MethodOverSeveralLines) {
   const auto& load = dynamic_cast<TOCProcedureStruct&>(*element.OCCodeLineElementStructList[0]);
   EXPECT_EQ(load.PreDatatypeDeclareStringList.Count(), 2);
   EXPECT_EQ(load.PreDatatypeDeclareStringList[0], load.PreDatatypeDeclareStringList[1]);
-  EXPECT_EQ(load.GetProcedureName(), "loadthen");
+  EXPECT_EQ(Appended(load, &TOCProcedureStruct::AppendProcedureName), "loadthen");
   EXPECT_EQ(load.ObjectiveCCodeLines.Count(), 3);
   EXPECT_EQ(load.NoteLines.Lines(), (Lines{"", ""}));
 
@@ -200,7 +202,7 @@ TEST_F(ProtocolTest, MethodOverSeveralLines) {
             (Lines{"- (id)find:(NSString *)key // lookup", "       in:(id)scope ", "    {NS_UNAVAILABLE};", joined}));
   EXPECT_EQ(find.NoteLines.Lines(), (Lines{"", "", ""}));
   EXPECT_EQ(find.OCCodeLine, joined);
-  EXPECT_EQ(find.GetProcedureName(), "findin");
+  EXPECT_EQ(Appended(find, &TOCProcedureStruct::AppendProcedureName), "findin");
   EXPECT_EQ(find.OtherParamNames.Lines(), Lines{"scope"});
   EXPECT_TRUE(find.PreDatatypeDeclareStringList.Empty());
 }

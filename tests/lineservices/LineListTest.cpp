@@ -34,17 +34,25 @@ TEST(LineList, InputLinesYieldEmptyLinesPastTheEnd) {
   EXPECT_EQ(input[1000], "");
 }
 
-TEST(LineList, CopiesTakeTheLinesAndKeepTheirOwnBehaviour) {
+TEST(LineList, CopiesAndAssignmentsTakeTheBehaviourAssignTakesTheLinesOnly) {
   LineList engine{"x"};
   engine = LineList::InputLines({"a", "b"});
   EXPECT_EQ(engine.Lines(), (Lines{"a", "b"}));
+  EXPECT_EQ(engine[2], "");
+  engine = LineList{"c"};
   EXPECT_THROW((void)engine[2], EListError);
+  LineList moved = LineList::InputLines({"d"});
+  moved = std::move(engine);
+  EXPECT_THROW((void)moved[2], EListError);
 
   LineList input = LineList::InputLines();
   input.Assign(LineList{"c"});
   EXPECT_EQ(input[5], "");
   const LineList copy(input);
   EXPECT_EQ(copy[5], "");
+  const LineList fromEngine = LineList::InputLinesFrom(LineList{"e"});
+  EXPECT_EQ(fromEngine.Lines(), Lines{"e"});
+  EXPECT_EQ(fromEngine[1], "");
 }
 
 TEST(LineList, IndexOfIgnoresCaseAndFollowsChanges) {
