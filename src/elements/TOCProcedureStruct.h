@@ -40,7 +40,8 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   // "TOn<name>=procedure(...) of object;" or "...=function(...):T of object;"
   std::string GetDeclareEventDataType() const;
   void AppendDeclareEventDataType(std::string& ALine) const;
-  // "(name:Type;...)", "()" without parameters.
+  // "(name:Type;...)", "()" without parameters; "{...}" before the ")" of a
+  // variadic method.
   std::string GetDeclareParamsStr() const;
   // "procedure " for void, else "function ".
   std::string GetMethodType() const;
@@ -64,6 +65,8 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   LineList OtherParamNames;
   LineList OtherParamDataTypes;
   bool ProcedureHasEnd = false;
+  // The parameters end in ", ...": kept in the parameter list as "{...}".
+  bool Variadic = false;
   // Another method of the same Pascal interface has the same name: the
   // declaration says "overload".
   bool Overloaded = false;

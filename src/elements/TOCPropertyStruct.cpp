@@ -1,7 +1,6 @@
 #include "elements/TOCPropertyStruct.h"
 
 #include "lineservices/BracketNameHelpers.h"
-#include "lineservices/ConversionState.h"
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
 #include "lineservices/TypeTranslation.h"
@@ -22,8 +21,6 @@ void ReadAttributes(TOCPropertyStruct& AProperty) {
     }
   });
 }
-
-bool IsDelphiKeyword(const std::string& AName) { return ConversionState().DelphiKeywords.IndexOf(AName) >= 0; }
 
 }  // namespace
 
@@ -158,7 +155,7 @@ void TOCPropertyStruct::WriteImpleLines(LineSink& ASink) const {
   ASink.Add("\tend;");
   ASink.Add("end;");
   ASink.Add("");
-  ASink.Add("function  T", OwnerName, ".", PropertyName, "():", type, ";");
+  ASink.Add("function  T", OwnerName, ".", FixDelphiKeywordName(PropertyName), "():", type, ";");
   ASink.Add("begin");
   ASink.Add("\tif Assigned(On", PropertyName, ") then");
   ASink.Add("\tbegin");
@@ -172,12 +169,11 @@ const std::string& TOCPropertyStruct::GetterName() const {
 }
 
 std::string TOCPropertyStruct::GetterPascalName() const {
-  const std::string& getter = GetterName();
-  return IsDelphiKeyword(getter) ? "_" + getter : getter;
+  return FixDelphiKeywordName(GetterName());
 }
 
 std::string TOCPropertyStruct::SetterPascalName() const {
-  return SetterFunctionName.empty() ? "set" + UpperFirst(PropertyName) : SetterFunctionName;
+  return SetterFunctionName.empty() ? "set" + UpperFirst(PropertyName) : FixDelphiKeywordName(SetterFunctionName);
 }
 
 void TOCPropertyStruct::WriteDeclaration(LineSink& ASink) {
@@ -186,12 +182,12 @@ void TOCPropertyStruct::WriteDeclaration(LineSink& ASink) {
 
   const std::string& getter = GetterName();
   const std::string pascalGetter = GetterPascalName();
-  // A renamed getter keeps its selector through the mark.
-  if (pascalGetter.size() != getter.size()) ASink.Add("[MethodName('", getter, ":')]");
+  // A renamed getter keeps its selector, which takes no argument, through the mark.
+  if (pascalGetter.size() != getter.size()) ASink.Add("[MethodName('", getter, "')]");
   ASink.Add("function ", pascalGetter, ":", type, ";cdecl;", GetterOverloaded ? "overload;" : "", Note);
 
   const std::string setter = SetterPascalName();
-  if (IsDelphiKeyword(setter)) ASink.Add("[MethodName('", setter, ":')]");
+  if (!SetterFunctionName.empty() && setter != SetterFunctionName) ASink.Add("[MethodName('", SetterFunctionName, ":')]");
   ASink.Add("procedure ", setter, "(", ParamName(), ":", type, ");cdecl;", SetterOverloaded ? "overload;" : "", Note);
 }
 

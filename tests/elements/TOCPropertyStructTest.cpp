@@ -60,10 +60,15 @@ TEST_F(PropertyTest, GeneratesGetterAndSetter) {
        {"function isEnabled:Boolean;cdecl;", "procedure setEnabled(enabled:Boolean);cdecl;"}},
       {"@property (nonatomic, readonly) NSUInteger count;",
        {"function count:NSUInteger;cdecl;", "procedure setCount(count:NSUInteger);cdecl;"}},
+      // A renamed getter keeps its selector, which takes no argument.
       {"@property (nonatomic) NSInteger type;",
-       {"[MethodName('type:')]", "function _type:NSInteger;cdecl;", "procedure setType(_type:NSInteger);cdecl;"}},
+       {"[MethodName('type')]", "function _type:NSInteger;cdecl;", "procedure setType(_type:NSInteger);cdecl;"}},
       {"@property (nonatomic, getter=end) BOOL done;",
-       {"[MethodName('end:')]", "function _end:Boolean;cdecl;", "procedure setDone(done:Boolean);cdecl;"}},
+       {"[MethodName('end')]", "function _end:Boolean;cdecl;", "procedure setDone(done:Boolean);cdecl;"}},
+      {"@property (nonatomic, setter=and:) BOOL both;",
+       {"function both:Boolean;cdecl;", "[MethodName('and:')]", "procedure _and(both:Boolean);cdecl;"}},
+      {"@property (nonatomic, copy) NSString *string;",
+       {"[MethodName('string')]", "function _string:NSString;cdecl;", "procedure setString(_string:NSString);cdecl;"}},
       {"@property (nonatomic) int level; // \xE7\xAD\x89\xE7\xBA\xA7",
        {"function level:Integer;cdecl;// \xE7\xAD\x89\xE7\xBA\xA7",
         "procedure setLevel(level:Integer);cdecl;// \xE7\xAD\x89\xE7\xBA\xA7"}},
@@ -114,6 +119,16 @@ TEST_F(PropertyTest, ProtocolFamilyIgnoresAccessorNamesAndCase) {
                    "function  TFooDelegate.delegate():id;", "begin", "\tif Assigned(Ondelegate) then", "\tbegin",
                    "\t\tResult:=Ondelegate();", "\tend;", "end;"}));
   EXPECT_EQ(property.GetImple().Count(), 15);
+}
+
+TEST_F(PropertyTest, ProtocolBodyOfAReservedNameImplementsTheRepairedGetter) {
+  TOCPropertyStruct property;
+  property.ParseOCCodeLine("@property (nonatomic) int label;");
+  property.OwnerName = "P";
+  EXPECT_EQ(property.GetDeclareEventDataType_Set(), "TOnsetlabel=procedure(_label:Integer) of object;");
+  EXPECT_EQ(property.GetImple()[0], "procedure  TP.setlabel(_label:Integer);");
+  EXPECT_EQ(property.GetImple()[8], "function  TP._label():Integer;");
+  EXPECT_EQ(property.GetImple()[12], "\t\tResult:=Onlabel();");
 }
 
 }  // namespace
