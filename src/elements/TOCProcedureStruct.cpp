@@ -142,11 +142,19 @@ void ParseFurtherParts(std::string_view ARest, TOCProcedureStruct& e) {
   }
 }
 
-// Whether the first character of AText can begin a name.
-bool BeginsName(std::string_view AText) {
-  if (AText.empty()) return false;
-  const char c = AText.front();
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+bool IsNameChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// A method written without a return type, as older headers do: "+" or "-",
+// then a selector part ended by ";" or by ":" and a bracketed parameter type.
+bool WithoutReturnType(std::string_view AProcedureType, std::string_view ARest) {
+  if (AProcedureType != "-" && AProcedureType != "+") return false;
+  if (ARest.empty() || !IsNameChar(ARest.front()) || (ARest.front() >= '0' && ARest.front() <= '9')) return false;
+  std::size_t at = 0;
+  while (at < ARest.size() && IsNameChar(ARest[at])) ++at;
+  const std::string_view after = TrimView(ARest.substr(at));
+  return StartsWith(after, ";") || (StartsWith(after, ":") && StartsWith(TrimView(after.substr(1)), "("));
 }
 
 // Position of the ", ..." that ends a variadic parameter list: its comma,
@@ -189,7 +197,7 @@ void ExtractOCProcedure(std::string ACodeLine, TOCProcedureStruct& AOCProcedureS
   e.ProcedureType = Copy(rest, 1, typeLength);
   rest = TrimView(CopyView(rest, typeLength + 1));
 
-  if (BeginsName(rest)) {
+  if (WithoutReturnType(e.ProcedureType, rest)) {
     // Without a bracketed return type a method returns an object.
     e.ProcedureDataType = "id";
   } else {
