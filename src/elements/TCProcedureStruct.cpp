@@ -14,10 +14,6 @@ namespace korvane {
 
 namespace {
 
-bool IsNameChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 // Macro calls before the result type, as in `NS_SWIFT_NAME(stop) void Stop(void);`:
 // the echo keeps them, the parse reads past them to the type and the name.
 std::string_view SkipLeadingMacroCalls(std::string_view AText) {

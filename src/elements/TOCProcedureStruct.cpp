@@ -142,10 +142,6 @@ void ParseFurtherParts(std::string_view ARest, TOCProcedureStruct& e) {
   }
 }
 
-bool IsNameChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 // A method written without a return type, as older headers do: "+" or "-",
 // then a selector part ended by ";" or by ":" and a bracketed parameter type.
 bool WithoutReturnType(std::string_view AProcedureType, std::string_view ARest) {

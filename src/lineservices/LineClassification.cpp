@@ -37,10 +37,6 @@ bool IsLinkageGuardOpening(std::string_view ACode) {
   return rest.empty() || rest == "{";
 }
 
-bool IsNameChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // `MACRO Type Name;`, the type one or more words with stars anywhere between:
@@ -144,6 +140,10 @@ bool IsMacroOnlyLine(std::string_view ACode) {
 }
 
 }  // namespace
+
+bool IsNameChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
 
 bool IsUpperCaseWord(std::string_view AWord) {
   return !AWord.empty() && std::all_of(AWord.begin(), AWord.end(), [](char c) {
