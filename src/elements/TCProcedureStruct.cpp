@@ -13,6 +13,28 @@
 
 namespace korvane {
 
+namespace {
+
+// Macro calls before the result type, as in `NS_SWIFT_NAME(stop) void Stop(void);`:
+// the echo keeps them, the parse reads past them to the type and the name.
+std::string_view SkipLeadingMacroCalls(std::string_view AText) {
+  for (;;) {
+    std::size_t end = 0;
+    while (end < AText.size() && IsNameChar(AText[end])) ++end;
+    const std::string_view word = AText.substr(0, end);
+    if (!IsUpperCaseWord(word) && !StartsWith(word, "__")) return AText;
+    const std::string_view call = TrimView(AText.substr(end));
+    if (!StartsWith(call, "(")) return AText;
+    const int close = GetOuterestEndSign(call, 1);
+    if (close == -1) return AText;
+    const std::string_view after = TrimView(call.substr(static_cast<std::size_t>(close)));
+    if (after.empty() || !IsNameChar(after.front())) return AText;
+    AText = after;
+  }
+}
+
+}  // namespace
+
 void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStruct) {
   TCProcedureStruct& e = ACProcedureStruct;
   e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
@@ -33,6 +55,7 @@ void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStru
     t = CopyView(t, 1, brace - 1);
   }
 
+  t = SkipLeadingMacroCalls(t);
   // A prefix word (an export macro) stands before the return type only when a
   // second space comes before the parameter list opens; a return type of
   // several words ("unsigned int") counts as one word.
@@ -46,8 +69,15 @@ void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStru
     t = TrimView(CopyView(t, s1 + 1));
   }
 
+  // A result type and a name stand before the "(" of a function; a macro
+  // call such as DEFINE_BLOCK_TYPE(Name, void, BOOL); has one word there and
+  // is only echoed, up to its ";".
   const int d = TypeWordEnd(t);
-  if (d == 0) return;
+  const int open = Pos("(", t);
+  if (d == 0 || (open > 0 && d > open)) {
+    e.AnsiCProcedureHasEnd = Contains(t, ";") || bodyCloses;
+    return;
+  }
   e.ProcedureDataType =
       AnsiReplaceStr(AnsiReplaceStr(TrimView(CopyView(t, 1, d - 1)), ")", ""), "(", "");
   t = TrimView(CopyView(t, d + 1));
@@ -59,17 +89,17 @@ void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStru
   if (a > 0) {
     e.ProcedureName = Trim(CopyView(t, 1, a - 1));
     FixPointerName(e.ProcedureName, e.ProcedureDataType);
-    ExtractCProcedurePararmList(TrimView(CopyView(t, a)), e.ParamNames, e.ParamDataTypes, &e);
+    e.Variadic = ExtractCProcedurePararmList(TrimView(CopyView(t, a)), e.ParamNames, e.ParamDataTypes, &e);
   } else if (f > 0) {
     e.ProcedureName = Trim(CopyView(t, 1, f - 1));
     FixPointerName(e.ProcedureName, e.ProcedureDataType);
   }
 }
 
-void ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& AParamNames,
+bool ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& AParamNames,
                                  LineList& AParamDataTypes, TOCElementStruct* AOCElementStruct) {
   const int k = FindBracketPairEnd('(', ')', ATrimedCodeLine, 1);
-  if (k <= 0) return;
+  if (k <= 0) return false;
   // The rest of the list is a view that moves forward parameter by parameter,
   // so a long list is read in one pass instead of being copied per parameter.
   std::string_view s = TrimView(CopyView(ATrimedCodeLine, 2, k - 2));
@@ -102,6 +132,7 @@ void ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& APa
     AParamNames.Add(std::move(name));
     AParamDataTypes.Add(std::move(type));
   }
+  return s == "...";
 }
 
 void AppendPascalParamList(std::string& AText, const LineList& AParamNames, const LineList& AParamDataTypes) {
@@ -121,6 +152,7 @@ void TCProcedureStruct::Clear() {
   ParamDataTypes.Clear();
   AnsiCProcedureHasEnd = false;
   HasBody = false;
+  Variadic = false;
 }
 
 void TCProcedureStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractCProcedure(std::move(ACodeLine), *this); }
@@ -136,13 +168,13 @@ std::string TCProcedureStruct::GetODCodeLine() const {
   line.append("{").append(ProcedureType).append("} ").append(isVoid ? "procedure " : "function ");
   line.append(ProcedureName).append("(");
   AppendPascalParamList(line, ParamNames, ParamDataTypes);
-  line += ")";
+  line += Variadic ? "{...})" : ")";
   if (isVoid) {
     line += ";";
   } else {
     line.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr)).append(";");
   }
-  line += "cdecl;";
+  line += Variadic ? "cdecl;varargs;" : "cdecl;";
   return line;
 }
 

@@ -21,7 +21,7 @@ class TCProcedureStruct final : public TOCCodeLineElementStruct {
   std::string GetImple() const;
   // Whether the library holds the function: one defined here, with its body
   // (an inline function), has no symbol there and is only echoed.
-  bool HasBinding() const { return !HasBody; }
+  bool HasBinding() const { return !HasBody && !ProcedureName.empty(); }
 
   std::string ProcedureType;      // the word before the return type
   std::string ProcedureDataType;  // the C return type, stars gathered
@@ -30,6 +30,8 @@ class TCProcedureStruct final : public TOCCodeLineElementStruct {
   LineList ParamDataTypes;
   bool AnsiCProcedureHasEnd = false;
   bool HasBody = false;
+  // The parameters end in ", ...".
+  bool Variadic = false;
 
  protected:
   bool HasDeclaration() const override { return true; }
@@ -40,7 +42,8 @@ void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStru
 
 // Parses the bracketed C parameter list at the front of ATrimedCodeLine into
 // names and types; block types are declared on behalf of AOCElementStruct.
-void ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& AParamNames,
+// True when the list ends in "..." (which is no parameter).
+bool ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& AParamNames,
                                  LineList& AParamDataTypes, TOCElementStruct* AOCElementStruct);
 
 // Appends the Pascal parameters "name:Type;name:Type" of a C parameter list.

@@ -134,6 +134,42 @@ void ParseFurtherParts(std::string_view ARest, TOCProcedureStruct& e) {
   }
 }
 
+// A method written without a return type, as older headers do: "+" or "-",
+// then a selector part ended by ";" or by ":" and a bracketed parameter type.
+bool WithoutReturnType(std::string_view AProcedureType, std::string_view ARest) {
+  if (AProcedureType != "-" && AProcedureType != "+") return false;
+  if (ARest.empty() || !IsNameChar(ARest.front()) || (ARest.front() >= '0' && ARest.front() <= '9')) return false;
+  std::size_t at = 0;
+  while (at < ARest.size() && IsNameChar(ARest[at])) ++at;
+  const std::string_view after = TrimView(ARest.substr(at));
+  return StartsWith(after, ";") || (StartsWith(after, ":") && StartsWith(TrimView(after.substr(1)), "("));
+}
+
+// Position of the ", ..." that ends a variadic parameter list: its comma,
+// outside any bracket (a block parameter may be variadic itself); npos when
+// there is none. AEnd receives the position after the "...".
+std::size_t VariadicTail(std::string_view AText, std::size_t& AEnd) {
+  constexpr auto npos = std::string_view::npos;
+  int depth = 0;
+  std::size_t comma = npos;
+  for (std::size_t i = 0; i < AText.size(); ++i) {
+    const char c = AText[i];
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (depth != 0) continue;
+    if (c == ',') {
+      comma = i;
+    } else if (AText.substr(i, 3) == "...") {
+      if (comma == npos) return npos;
+      AEnd = i + 3;
+      return comma;
+    } else if (static_cast<unsigned char>(c) > ' ') {
+      comma = npos;
+    }
+  }
+  return npos;
+}
+
 }  // namespace
 
 void ExtractOCProcedure(std::string ACodeLine, TOCProcedureStruct& AOCProcedureStruct) {
@@ -149,8 +185,23 @@ void ExtractOCProcedure(std::string ACodeLine, TOCProcedureStruct& AOCProcedureS
   e.ProcedureType = Copy(rest, 1, typeLength);
   rest = TrimView(CopyView(rest, typeLength + 1));
 
-  if (!CutBracketedType(rest, e.ProcedureDataType, e)) return;
-  GetDataType(rest, e.ProcedureDataType, &e, true);
+  if (WithoutReturnType(e.ProcedureType, rest)) {
+    // Without a bracketed return type a method returns an object.
+    e.ProcedureDataType = "id";
+  } else {
+    if (!CutBracketedType(rest, e.ProcedureDataType, e)) return;
+    GetDataType(rest, e.ProcedureDataType, &e, true);
+  }
+
+  // The arguments of a variadic method are no part of its selector, and the
+  // bridge has no way to pass them: the ", ..." is read past.
+  std::string withoutTail;
+  std::size_t tailEnd = 0;
+  if (const std::size_t comma = VariadicTail(rest, tailEnd); comma != std::string_view::npos) {
+    e.Variadic = true;
+    withoutTail.append(rest.substr(0, comma)).append(" ").append(rest.substr(tailEnd));
+    rest = withoutTail;
+  }
 
   const int colon = Pos(":", rest);
   const int semicolon = Pos(";", rest);
@@ -195,6 +246,7 @@ void TOCProcedureStruct::Clear() {
   OtherProcedureNames.Clear();
   OtherParamNames.Clear();
   OtherParamDataTypes.Clear();
+  Variadic = false;
   Overloaded = false;
 }
 
@@ -268,7 +320,7 @@ void TOCProcedureStruct::AppendDeclareParams(std::string& AText) const {
       AText.append(ConvertOCTypeToODType(OtherParamDataTypes[i], nullptr));
     }
   }
-  AText += ")";
+  AText += Variadic ? "{...})" : ")";
 }
 
 void TOCProcedureStruct::AppendParamList(std::string& AText) const {
@@ -309,7 +361,7 @@ void TOCProcedureStruct::WriteImpleLines(LineSink& ASink) const {
   const std::string resultType = TranslatedResultType();
   std::string line = ASink.LineBuffer();
   line.append(GetMethodType()).append(" T").append(OwnerName).append(".");
-  AppendProcedureName(line);
+  AppendPascalName(line);
   AppendDeclareParams(line);
   AppendMethodDataType(line, resultType);
   ASink.Add(std::move(line));
@@ -343,8 +395,11 @@ void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) {
   // The declaration is built in one string, its name first.
   std::string line = ASink.LineBuffer();
   line += GetMethodType();
-  // A renamed one-part name needs the selector mark a longer one already has.
-  if (AppendPascalName(line) && OtherProcedureNames.Empty()) ASink.Add("[MethodName('", ProcedureName, ":')]");
+  // A renamed one-part name needs the selector mark a longer one already has;
+  // its selector has a colon only when it takes an argument.
+  if (AppendPascalName(line) && OtherProcedureNames.Empty()) {
+    ASink.Add("[MethodName('", ProcedureName, FirstParamDataType.empty() ? "')]" : ":')]");
+  }
   // The result type is translated before the parameters (see WriteImpleLines).
   const std::string resultType = TranslatedResultType();
   if (!FirstParamDataType.empty()) AppendDeclareParams(line);

@@ -59,6 +59,8 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   LineList OtherParamNames;
   LineList OtherParamDataTypes;
   bool ProcedureHasEnd = false;
+  // The parameters end in ", ...": kept in the parameter list as "{...}".
+  bool Variadic = false;
   // Another method of the same Pascal interface has the same name: the
   // declaration says "overload".
   bool Overloaded = false;

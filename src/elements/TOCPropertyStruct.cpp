@@ -25,8 +25,6 @@ void ReadAttributes(TOCPropertyStruct& AProperty) {
   });
 }
 
-bool IsDelphiKeyword(const std::string& AName) { return ConversionState().DelphiKeywords.IndexOf(AName) >= 0; }
-
 }  // namespace
 
 void ExtractOCProperty(std::string ACodeLine, TOCPropertyStruct& AOCPropertyStruct) {
@@ -163,7 +161,7 @@ void TOCPropertyStruct::WriteImpleLines(LineSink& ASink) const {
     ASink.Add("end;");
     ASink.Add("");
   }
-  ASink.Add("function  T", OwnerName, ".", PropertyName, "():", type, ";");
+  ASink.Add("function  T", OwnerName, ".", FixDelphiKeywordName(PropertyName), "():", type, ";");
   ASink.Add("begin");
   ASink.Add("\tif Assigned(On", PropertyName, ") then");
   ASink.Add("\tbegin");
@@ -177,12 +175,11 @@ const std::string& TOCPropertyStruct::GetterName() const {
 }
 
 std::string TOCPropertyStruct::GetterPascalName() const {
-  const std::string& getter = GetterName();
-  return IsDelphiKeyword(getter) ? "_" + getter : getter;
+  return FixDelphiKeywordName(GetterName());
 }
 
 std::string TOCPropertyStruct::SetterPascalName() const {
-  return SetterFunctionName.empty() ? "set" + UpperFirst(PropertyName) : SetterFunctionName;
+  return SetterFunctionName.empty() ? "set" + UpperFirst(PropertyName) : FixDelphiKeywordName(SetterFunctionName);
 }
 
 void TOCPropertyStruct::WriteDeclaration(LineSink& ASink) {
@@ -191,13 +188,13 @@ void TOCPropertyStruct::WriteDeclaration(LineSink& ASink) {
 
   const std::string& getter = GetterName();
   const std::string pascalGetter = GetterPascalName();
-  // A renamed getter keeps its selector through the mark.
-  if (pascalGetter.size() != getter.size()) ASink.Add("[MethodName('", getter, ":')]");
+  // A renamed getter keeps its selector, which takes no argument, through the mark.
+  if (pascalGetter.size() != getter.size()) ASink.Add("[MethodName('", getter, "')]");
   ASink.Add("function ", pascalGetter, ":", type, ";cdecl;", GetterOverloaded ? "overload;" : "", Note);
 
   if (!HasSetter()) return;
   const std::string setter = SetterPascalName();
-  if (IsDelphiKeyword(setter)) ASink.Add("[MethodName('", setter, ":')]");
+  if (!SetterFunctionName.empty() && setter != SetterFunctionName) ASink.Add("[MethodName('", SetterFunctionName, ":')]");
   ASink.Add("procedure ", setter, "(", ParamName(), ":", type, ");cdecl;", SetterOverloaded ? "overload;" : "", Note);
 }
 

@@ -14,9 +14,14 @@ void TConversionState::SetUnitSettings(const std::string& AStaticLibName, const 
 void TConversionState::Reset() {
   ParsedPointerDataTypes.Clear();
   ParsedAllDataTypes.Clear();
+  // Every reserved word of the language; "message" is only a directive, but
+  // names were always repaired for it.
   DelphiKeywords.SetCommaText(
-      "type,class,interface,unit,implementation,property,function,procedure,begin,end,"
-      "finalization,if,while,repeat,until,for,mod,div,const,array,to,message,object");
+      "and,array,as,asm,begin,case,class,const,constructor,destructor,div,do,downto,else,end,"
+      "except,exports,file,finalization,finally,for,function,goto,if,implementation,in,inherited,"
+      "initialization,inline,interface,is,label,library,mod,nil,not,object,of,or,packed,procedure,"
+      "program,property,raise,record,repeat,resourcestring,set,shl,shr,string,then,threadvar,to,"
+      "try,type,unit,until,uses,var,while,with,xor,message");
   StaticLibraryName = "{$I OrvikMapDylibName.inc}";
   UnitNamePrefix.clear();
   UnitNameBackfix = "_iOSApi";

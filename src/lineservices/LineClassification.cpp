@@ -37,10 +37,6 @@ bool IsLinkageGuardOpening(std::string_view ACode) {
   return rest.empty() || rest == "{";
 }
 
-bool IsNameChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // `MACRO Type Name;`, the type one or more words with stars anywhere between:
@@ -112,9 +108,15 @@ bool IsEnumMacroTypedef(std::string_view ACode) {
 
 // A line of macros alone, each with or without its bracketed arguments, such
 // as `NS_SWIFT_NAME(Player.stop)` or `API_AVAILABLE(ios(13.0)) API_UNAVAILABLE(tvos)`
-// above a declaration: a C function needs a result type and a name before
-// its "(", and none stands here.
+// above a declaration, or one macro call ended by ";" such as
+// `DEFINE_BLOCK_TYPE(Handler, void, BOOL);`: a C function needs a result type
+// and a name before its "(", and none stands here. (With more words before
+// the ";", `GS_EXPORT BOOL F(int x);` is a function.)
 bool IsMacroOnlyLine(std::string_view ACode) {
+  ACode = TrimView(ACode);
+  const bool ended = ACode.ends_with(';');
+  if (ended) ACode.remove_suffix(1);
+  int words = 0;
   std::size_t at = 0;
   while (at < ACode.size()) {
     if (IsBlank(ACode[at])) {
@@ -125,6 +127,7 @@ bool IsMacroOnlyLine(std::string_view ACode) {
     while (end < ACode.size() && IsNameChar(ACode[end])) ++end;
     const std::string_view word = ACode.substr(at, end - at);
     if (!IsUpperCaseWord(word) && !StartsWith(word, "__")) return false;
+    ++words;
     while (end < ACode.size() && IsBlank(ACode[end])) ++end;
     if (end < ACode.size() && ACode[end] == '(') {
       const int close = GetOuterestEndSign(ACode, static_cast<int>(end) + 1);
@@ -133,10 +136,14 @@ bool IsMacroOnlyLine(std::string_view ACode) {
     }
     at = end;
   }
-  return true;
+  return !ended || words == 1;
 }
 
 }  // namespace
+
+bool IsNameChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
 
 bool IsUpperCaseWord(std::string_view AWord) {
   return !AWord.empty() && std::all_of(AWord.begin(), AWord.end(), [](char c) {

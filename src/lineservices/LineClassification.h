@@ -30,6 +30,9 @@ enum TOCCodeLineBeginType {
 // The kind of a header line, judged by how it begins.
 TOCCodeLineBeginType CheckOCCodeLineBeginType(std::string_view ACodeLine);
 
+// A letter, digit or "_": a character of a C name.
+bool IsNameChar(char c);
+
 // A word of upper-case letters, digits and "_", the shape of a macro name.
 bool IsUpperCaseWord(std::string_view AWord);
 

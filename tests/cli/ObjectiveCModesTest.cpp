@@ -59,7 +59,7 @@ TEST_F(ObjectiveCModesTest, PropertyModeConvertsEachLineOnItsOwn) {
             "function title:NSString;cdecl;// \xE6\xA0\x87\xE9\xA2\x98\r\n"
             "procedure setTitle(title:NSString);cdecl;// \xE6\xA0\x87\xE9\xA2\x98\r\n"
             "//@property (nonatomic) NSInteger type;\r\n"
-            "[MethodName('type:')]\r\n"
+            "[MethodName('type')]\r\n"
             "function _type:NSInteger;cdecl;\r\n"
             "procedure setType(_type:NSInteger);cdecl;\r\n");
 }

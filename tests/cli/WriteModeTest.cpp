@@ -81,7 +81,7 @@ TEST_F(WriteModeTest, FailuresAreReportedAndTheOtherHeadersStillConverted) {
 
 TEST_F(WriteModeTest, UnreadableDeclarationIsWarnedOfAndTheUnitWritten) {
   const fs::path header =
-      folder_.Write("Old.h", "int Before(void);\n@interface Old : NSObject\n- source;\n@end\nint After(void);\n");
+      folder_.Write("Old.h", "int Before(void);\n@interface Old : NSObject\n- (id source;\n@end\nint After(void);\n");
 
   const auto result = RunCli({"--write", "--lib", "'libold.a'", header.string()});
 

@@ -66,6 +66,14 @@ TEST_F(CFunctionTest, ReadsOneLineDeclarations) {
        "{DEMO_EXPORT} procedure Move();cdecl;"},
       {"void Tag(int a b);", "", "void", "Tag", {"a b", "b"}, {"int", "a"}, true,
        "{} procedure Tag(a b:Integer;b:a);cdecl;"},
+      // The arguments after ", ..." have no Pascal parameter: "{...}" and "varargs" stand for them.
+      {"void FooLog(NSString *fmt, ...);", "", "void", "FooLog", {"fmt"}, {"NSString*"}, true,
+       "{} procedure FooLog(fmt:NSString{...});cdecl;varargs;"},
+      {"GS_EXPORT int Say(int level,...) NS_FORMAT_FUNCTION(2,3);", "GS_EXPORT", "int", "Say", {"level"}, {"int"},
+       true, "{GS_EXPORT} function Say(level:Integer{...}):Integer;cdecl;varargs;"},
+      // Macro calls before the result type are read past.
+      {"NS_SWIFT_NAME(stop) API_AVAILABLE(ios(13.0)) void Stop(NSString *file);", "", "void", "Stop", {"file"},
+       {"NSString*"}, true, "{} procedure Stop(_file:NSString);cdecl;"},
       {"void \xE8\xAE\xBE(int \xE5\x80\xBC);", "", "void", "\xE8\xAE\xBE", {"\xE5\x80\xBC"}, {"int"}, true,
        "{} procedure \xE8\xAE\xBE(\xE5\x80\xBC:Integer);cdecl;"},
   };
@@ -105,6 +113,29 @@ TEST_F(CFunctionTest, FunctionsWithABodyAreOnlyEchoed) {
   TCProcedureStruct declared;
   declared.ParseOCCodeLine("void Reset(void);");
   EXPECT_TRUE(declared.HasBinding());
+}
+
+// A function has a result type and a name before its "(": a macro call, or a
+// name whose result type stands on the line above, is only echoed.
+TEST_F(CFunctionTest, MacroCallsAreOnlyEchoed) {
+  struct Case {
+    std::string line;
+    bool hasEnd;
+  };
+  const Case cases[] = {
+      {"DEFINE_BLOCK_TYPE(GSCompletionBlock1, void, NSDocument*, BOOL, NSError*);", true},
+      {"DEFINE_BLOCK_TYPE(GSRegexBlock, void, NSTextCheckingResult*,", false},
+      {"NSInterfaceStyleForKey(NSString *key, NSResponder *responder);", true},
+      {"__attribute__((deprecated)) ;", true},
+  };
+  for (const auto& c : cases) {
+    TCProcedureStruct f;
+    f.ParseOCCodeLine(c.line);
+    EXPECT_EQ(f.ProcedureName, "") << c.line;
+    EXPECT_EQ(f.AnsiCProcedureHasEnd, c.hasEnd) << c.line;
+    EXPECT_FALSE(f.HasBinding()) << c.line;
+    EXPECT_EQ(f.GenerateODCodeLines().Lines(), Lines{"//" + c.line}) << c.line;
+  }
 }
 
 TEST_F(CFunctionTest, InlineBodyAndCommentGoToTheNote) {
@@ -190,6 +221,11 @@ TEST_F(CFunctionTest, GetImpleBindsTheFunctionToTheLibrary) {
   EXPECT_EQ(f.GetImple(),
             "{DEMO_EXPORT} procedure SetLevel(level:Integer;flag:Boolean);cdecl;"
             "external 'libOrvik.a' name _PU + 'SetLevel';");
+
+  TCProcedureStruct variadic;
+  variadic.ParseOCCodeLine("void FooLog(NSString *fmt, ...);");
+  EXPECT_EQ(variadic.GetImple(),
+            "{} procedure FooLog(fmt:NSString{...});cdecl;varargs;external 'libOrvik.a' name _PU + 'FooLog';");
 }
 
 TEST_F(CFunctionTest, DeclarationOverSeveralLinesEchoesTheLinesAndTheJoinedText) {

@@ -156,7 +156,7 @@ TEST_F(InterfaceTest, CollidingNamesAreOverloaded) {
     }
   }
   EXPECT_EQ(declarations, (Lines{"\tprocedure close;cdecl;overload;", "\tprocedure Close(sender:id);cdecl;overload;",
-                                 "\tprocedure open;cdecl;", "\t[MethodName('type:')]", "\tprocedure _type;cdecl;overload;",
+                                 "\tprocedure open;cdecl;", "\t[MethodName('type')]", "\tprocedure _type;cdecl;overload;",
                                  "\t[MethodName('type:')]", "\tprocedure _type(kind:id);cdecl;overload;", "\tfunction count:Integer;cdecl;// n",
                                  "\tprocedure setCount(count:Integer);cdecl;overload;// n",
                                  "\tprocedure setCount(count:NSNumber);cdecl;overload;",

@@ -30,7 +30,23 @@ TEST_F(MethodTest, GeneratesAttributeAndDeclaration) {
       {"- (void)tableView:(UITableView *)tableView didSelectRowAtIndexPath:(NSIndexPath *)indexPath;",
        {"[MethodName('tableView:didSelectRowAtIndexPath:')]",
         "procedure tableViewdidSelectRowAtIndexPath(tableView:UITableView;indexPath:NSIndexPath);cdecl;"}},
-      {"- (void)end;", {"[MethodName('end:')]", "procedure _end;cdecl;"}},
+      // A renamed method keeps its true selector: a colon only where an argument follows.
+      {"- (void)end;", {"[MethodName('end')]", "procedure _end;cdecl;"}},
+      {"- (void)end:(id)sender;", {"[MethodName('end:')]", "procedure _end(sender:id);cdecl;"}},
+      {"- (NSString *)label;", {"[MethodName('label')]", "function _label:NSString;cdecl;"}},
+      {"- (BOOL)writeToFile:(NSString *)file atomically:(BOOL)in;",
+       {"[MethodName('writeToFile:atomically:')]", "function writeToFileatomically(_file:NSString;_in:Boolean):Boolean;cdecl;"}},
+      // Without a return type a method returns an object.
+      {"- source;", {"function source:id;cdecl;"}},
+      {"+ new;", {"function new:id;cdecl;"}},
+      {"- initWithName:(NSString *)n;", {"function initWithName(n:NSString):id;cdecl;"}},
+      {"- set;", {"[MethodName('set')]", "function _set:id;cdecl;"}},
+      // The variadic arguments are left out; the selector has no part for them.
+      {"- (id)initWithFormat:(NSString *)fmt, ... NS_FORMAT_FUNCTION(1,2);",
+       {"function initWithFormat(fmt:NSString{...}):id;cdecl;"}},
+      {"- (id)initWithObjects:(id)first,...;", {"function initWithObjects(first:id{...}):id;cdecl;"}},
+      {"- (void)log:(int)level format:(NSString *)format, ...;",
+       {"[MethodName('log:format:')]", "procedure logformat(level:Integer;format:NSString{...});cdecl;"}},
       {"- (void)setKind:(NSInteger)type;", {"procedure setKind(_type:NSInteger);cdecl;"}},
       {"- (BOOL)load:(NSError **)error;", {"function load(error:PNSError):Boolean;cdecl;"}},
       {"- (unsigned int)count;", {"function count:Cardinal;cdecl;"}},
@@ -99,11 +115,17 @@ TEST_F(MethodTest, IncompleteLinesStopEarly) {
   EXPECT_FALSE(open.ProcedureHasEnd);
   EXPECT_EQ(open.ProcedureName, "");
 
+  TOCProcedureStruct nameless;
+  nameless.ParseOCCodeLine("- ;");
+  EXPECT_EQ(nameless.ProcedureType, "-");
+  EXPECT_EQ(nameless.ProcedureName, "");
+  EXPECT_EQ(nameless.GenerateODCodeLines().Lines(), Lines{""});
+
+  // Without a return type the line still ends the declaration.
   TOCProcedureStruct untyped;
   untyped.ParseOCCodeLine("- foo;");
-  EXPECT_EQ(untyped.ProcedureType, "-");
-  EXPECT_EQ(untyped.ProcedureName, "");
-  EXPECT_EQ(untyped.GenerateODCodeLines().Lines(), Lines{""});
+  EXPECT_TRUE(untyped.ProcedureHasEnd);
+  EXPECT_EQ(untyped.ProcedureDataType, "id");
 
   // A first character outside ASCII is taken whole.
   TOCProcedureStruct chinese;
@@ -181,6 +203,34 @@ TEST_F(MethodTest, EventTypeMemberAndForwardingBody) {
   EXPECT_EQ(Appended(function, &TOCProcedureStruct::AppendParamList), "");
   EXPECT_EQ(function.GetImple()[0], "function  TP.count():NSInteger;");
   EXPECT_EQ(function.GetImple()[4], "\t\tResult:=Oncount();");
+}
+
+TEST_F(MethodTest, RenamedAndVariadicMethodsInEventsAndBodies) {
+  // The body implements the method the class declares, under its repaired name.
+  TOCProcedureStruct keyword;
+  keyword.ParseOCCodeLine("- (void)end;");
+  keyword.OwnerName = "P";
+  EXPECT_EQ(Appended(keyword, &TOCProcedureStruct::AppendDeclareEventDataType), "TOnend=procedure() of object;");
+  EXPECT_EQ(keyword.GetImple()[0], "procedure  TP._end();");
+  EXPECT_EQ(keyword.GetImple()[4], "\t\tOnend();");
+
+  TOCProcedureStruct variadic;
+  variadic.ParseOCCodeLine("- (void)say:(NSString *)format, ...;");
+  variadic.OwnerName = "P";
+  EXPECT_EQ(Appended(variadic, &TOCProcedureStruct::AppendDeclareEventDataType), "TOnsay=procedure(format:NSString{...}) of object;");
+  EXPECT_EQ(variadic.GetImple()[0], "procedure  TP.say(format:NSString{...});");
+  EXPECT_EQ(variadic.GetImple()[4], "\t\tOnsay(format);");
+}
+
+TEST_F(MethodTest, VariadicOnlyOutsideBrackets) {
+  // The "..." of a block parameter's own list belongs to that type.
+  TOCProcedureStruct method;
+  method.ParseOCCodeLine("- (void)each:(void (^)(int n, ...))block;");
+  EXPECT_FALSE(method.Variadic);
+  EXPECT_EQ(method.FirstParamName, "block");
+  method.ParseOCCodeLine("- (void)each:(int)n, ...;");
+  EXPECT_TRUE(method.Variadic);
+  EXPECT_EQ(method.FirstParamName, "n");
 }
 
 TEST_F(MethodTest, ReparseStartsAfreshButKeepsEcho) {

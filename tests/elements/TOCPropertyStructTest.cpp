@@ -71,10 +71,15 @@ TEST_F(PropertyTest, GeneratesGetterAndSetter) {
       {"@property (readonly, getter=isDone, setter=finish:) BOOL done; // n", {"function isDone:Boolean;cdecl;// n"}},
       {"@property (class, nonatomic) int level;",
        {"function level:Integer;cdecl;", "procedure setLevel(level:Integer);cdecl;"}},
+      // A renamed getter keeps its selector, which takes no argument.
       {"@property (nonatomic) NSInteger type;",
-       {"[MethodName('type:')]", "function _type:NSInteger;cdecl;", "procedure setType(_type:NSInteger);cdecl;"}},
+       {"[MethodName('type')]", "function _type:NSInteger;cdecl;", "procedure setType(_type:NSInteger);cdecl;"}},
       {"@property (nonatomic, getter=end) BOOL done;",
-       {"[MethodName('end:')]", "function _end:Boolean;cdecl;", "procedure setDone(done:Boolean);cdecl;"}},
+       {"[MethodName('end')]", "function _end:Boolean;cdecl;", "procedure setDone(done:Boolean);cdecl;"}},
+      {"@property (nonatomic, setter=and:) BOOL both;",
+       {"function both:Boolean;cdecl;", "[MethodName('and:')]", "procedure _and(both:Boolean);cdecl;"}},
+      {"@property (nonatomic, copy) NSString *string;",
+       {"[MethodName('string')]", "function _string:NSString;cdecl;", "procedure setString(_string:NSString);cdecl;"}},
       {"@property (nonatomic) int level; // \xE7\xAD\x89\xE7\xBA\xA7",
        {"function level:Integer;cdecl;// \xE7\xAD\x89\xE7\xBA\xA7",
         "procedure setLevel(level:Integer);cdecl;// \xE7\xAD\x89\xE7\xBA\xA7"}},
@@ -138,6 +143,16 @@ TEST_F(PropertyTest, ReadOnlyPropertyHasOnlyTheGetterBody) {
   EXPECT_EQ(property.GetImple().Lines(),
             (Lines{"function  TFooDelegate.level():Integer;", "begin", "\tif Assigned(Onlevel) then", "\tbegin",
                    "\t\tResult:=Onlevel();", "\tend;", "end;"}));
+}
+
+TEST_F(PropertyTest, ProtocolBodyOfAReservedNameImplementsTheRepairedGetter) {
+  TOCPropertyStruct property;
+  property.ParseOCCodeLine("@property (nonatomic) int label;");
+  property.OwnerName = "P";
+  EXPECT_EQ(property.GetDeclareEventDataType_Set(), "TOnsetlabel=procedure(_label:Integer) of object;");
+  EXPECT_EQ(property.GetImple()[0], "procedure  TP.setlabel(_label:Integer);");
+  EXPECT_EQ(property.GetImple()[8], "function  TP._label():Integer;");
+  EXPECT_EQ(property.GetImple()[12], "\t\tResult:=Onlabel();");
 }
 
 }  // namespace

@@ -108,11 +108,12 @@ TEST(StreamingConversion, ReadsAnyListPastItsEndAsInput) {
 }
 
 TEST(StreamingConversion, UnreadableDeclarationIsEchoedAndLeavesNoTypeNames) {
-  // The untyped method runs the interface's walk past its block, after a
-  // method whose block type records the pointer type PClass while parsing.
+  // The method whose return type never closes runs the interface's walk past
+  // its block, after a method whose block type records the pointer type PClass
+  // while parsing.
   const LineList input = LineList::InputLines(
       {"#import <Foundation/Foundation.h>", "enum { DemoA, DemoB };", "@interface DemoOld : NSObject",
-       "- (void)load:(void (^)(Class kind))handler;", "- source;", "@end", "@interface DemoNew : NSObject",
+       "- (void)load:(void (^)(Class kind))handler;", "- (id source;", "@end", "@interface DemoNew : NSObject",
        "- (void)start;", "@end"});
   ExpectSame(input);
   const Outcome streamed = Streamed(input);
@@ -121,7 +122,7 @@ TEST(StreamingConversion, UnreadableDeclarationIsEchoedAndLeavesNoTypeNames) {
   const std::string& unit = streamed.unit;
   EXPECT_NE(unit.find("\tEnum_Unknow_0=(\r\n"), std::string::npos);
   EXPECT_NE(unit.find("\t// Korvane: declaration not converted\r\n\t//@interface DemoOld : NSObject\r\n"
-                      "\t//- (void)load:(void (^)(Class kind))handler;\r\n\t//- source;\r\n\t//@end\r\n"
+                      "\t//- (void)load:(void (^)(Class kind))handler;\r\n\t//- (id source;\r\n\t//@end\r\n"
                       "\t//@interface DemoNew : NSObject\r\n"),
             std::string::npos);
   EXPECT_NE(unit.find("\tDemoNew=interface(NSObject)//\r\n"), std::string::npos);

@@ -70,7 +70,9 @@ TEST_F(BracketNameHelpersTest, FixDelphiKeywordNamePrefixesReservedWords) {
   };
   const Case cases[] = {
       {"type", "_type"}, {"Type", "_Type"}, {"End", "_End"},     {"ending", "ending"},
-      {"", ""},          {"object", "_object"}, {"to", "_to"}, {"label", "label"},
+      {"", ""},          {"object", "_object"}, {"to", "_to"}, {"label", "_label"},
+      {"File", "_File"}, {"in", "_in"}, {"string", "_string"}, {"threadvar", "_threadvar"},
+      {"message", "_message"}, {"labels", "labels"}, {"new", "new"}, {"self", "self"},
   };
   for (const auto& c : cases) EXPECT_EQ(FixDelphiKeywordName(c.name), c.fixed) << c.name;
 }

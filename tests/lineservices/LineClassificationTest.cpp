@@ -57,6 +57,10 @@ TEST(LineClassification, KindOfEachLine) {
       {"API_AVAILABLE(macos(10.15), ios(13.0)) API_UNAVAILABLE(watchos)", cltNoUse},
       {"NS_HEADER_AUDIT_BEGIN(nullability, sendability)", cltNoUse},
       {"__attribute__((unused)) // kept", cltNoUse},
+      // So is one macro call ended by ";" (with more words before it, as in
+      // "FOUNDATION_EXPORT BOOL F(int x);", it is a function).
+      {"DEFINE_BLOCK_TYPE(GSCompletionBlock1, void, NSDocument*, BOOL, NSError*);", cltNoUse},
+      {"NS_SWIFT_NAME(Player.stop) ; // kept", cltNoUse},
       {"NS_SWIFT_NAME(stop) void Stop(void);", cltAnsiCProcedureBegin},
       {"NS_SWIFT_NAME(stop", cltAnsiCProcedureBegin},
       {"GSWait()", cltAnsiCProcedureBegin},

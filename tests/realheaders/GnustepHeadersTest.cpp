@@ -66,8 +66,7 @@ class DroppedOnPurpose {
 
 // Known losses, to be mended: a define whose name and value a tab separates,
 // a declaration whose first line holds only its type, a method with a block
-// comment in its return type (with the method after it), a method without a
-// return type.
+// comment in its return type (with the method after it).
 const std::vector<std::string_view> kLostForNow = {
     "#define GS_GEOM_ATTR\t__attribute__((unused))",
     "static const NSRegularExpressionOptions",
@@ -77,8 +76,6 @@ const std::vector<std::string_view> kLostForNow = {
     "- (BOOL) canCollapse;",
     "@property (class, readonly, strong)",
     "} _taflags;",
-    "- glContextClass;",
-    "- glPixelFormatClass;",
 };
 
 bool LostForNow(std::string_view ALine) {

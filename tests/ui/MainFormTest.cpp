@@ -394,14 +394,14 @@ TEST_F(MainFormTest, ConvertToUnitFileWritesEachUnitNextToItsHeaderAndOneInclude
 }
 
 TEST_F(MainFormTest, UnreadableDeclarationsAreEchoedAndNamedInTheStatusBar) {
-  const std::string old = "int Before(void);\n@interface Old : NSObject\n- source;\n@end\n";
+  const std::string old = "int Before(void);\n@interface Old : NSObject\n- (id source;\n@end\n";
   const fs::path first = folder_.Write("Old.h", old);
   const fs::path second = folder_.Write("Next.h", "// top\n" + old);
   chosen_ = {QString::fromStdString(first.string()), QString::fromStdString(second.string())};
   Form().Button2->click();
 
   Form().btnConvertOCHeaderFile->click();
-  EXPECT_NE(Output().find("// Korvane: declaration not converted\n//@interface Old : NSObject\n//- source;\n"),
+  EXPECT_NE(Output().find("// Korvane: declaration not converted\n//@interface Old : NSObject\n//- (id source;\n"),
             std::string::npos)
       << Output();
   EXPECT_EQ(Form().statusBar()->currentMessage().toStdString(),
