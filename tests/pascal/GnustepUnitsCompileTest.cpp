@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 // The number of GNUstep units that compiled when this was last raised; a
 // change to the converter must not lower it. Raise it as units come to compile.
-constexpr int kGnustepUnitsCompilingFloor = 365;
+constexpr int kGnustepUnitsCompilingFloor = 427;
 
 constexpr std::size_t kErrorKindsShown = 10;
 
