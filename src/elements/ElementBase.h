@@ -11,6 +11,7 @@
 
 #include "lineservices/LineList.h"
 #include "lineservices/LineSink.h"
+#include "lineservices/TypeTranslation.h"
 
 namespace korvane {
 
@@ -21,11 +22,11 @@ namespace korvane {
 // member's two copies of its line (OCCodeLine, echo) its generation skips.
 enum class ParsedLines { Kept, Dropped };
 
-class TOCElementStruct {
+class TOCElementStruct : public InstancetypeNamer {
  public:
   TOCElementStruct() = default;
   explicit TOCElementStruct(TOCElementStruct* AOwner) : Owner(AOwner) {}
-  virtual ~TOCElementStruct() = default;
+  ~TOCElementStruct() override = default;
 
   TOCElementStruct(const TOCElementStruct&) = delete;
   TOCElementStruct& operator=(const TOCElementStruct&) = delete;
@@ -58,7 +59,7 @@ class TOCElementStruct {
 
   // What "instancetype" stands for when a type is translated on this element's
   // behalf: the type itself, unless the element is a method of an interface.
-  virtual std::string InstancetypeName(const std::string& AType) const { return AType; }
+  std::string InstancetypeName(const std::string& AType) const override { return AType; }
 
   TOCElementStruct* Owner = nullptr;  // back reference, not owned
   LineList ObjectiveCCodeLines;

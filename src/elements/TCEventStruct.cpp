@@ -16,20 +16,20 @@ std::string BlockDeclaratorName(std::string_view ADeclarator) {
   return Trim(AnsiReplaceStr(TrimView(CopyView(ADeclarator, caret + 1, close - caret - 1)), "_Nullable", ""));
 }
 
-void ExtractCEvent(const std::string& ACodeLine, TCEventStruct& ACEventStruct) {
+void ExtractCEvent(const std::string& ACodeLine, TCEventStruct& ACEventStruct, int ADepth) {
   std::string_view t = TrimView(ACodeLine);
   const int space = TypeWordEnd(t);
   if (space == 0) return;
   ACEventStruct.ProcedureDataType = Trim(CopyView(t, 1, space - 1));
   t = TrimView(CopyView(t, space + 1));
-  GetDataType(t, ACEventStruct.ProcedureDataType, &ACEventStruct, false);
+  GetDataType(t, ACEventStruct.ProcedureDataType);
 
   const int close = Pos(")", t);
   if (Pos("^", t) == 0 || close == 0) return;
   ACEventStruct.ProcedureName = BlockDeclaratorName(t);
   t = TrimView(CopyView(t, close + 1));
   ExtractCProcedurePararmList(t, ACEventStruct.ParamNames, ACEventStruct.ParamDataTypes,
-                              &ACEventStruct);
+                              &ACEventStruct, ADepth);
 
   if (!ACEventStruct.ProcedureName.empty()) return;
   if (ACEventStruct.ParamDataTypes.Empty()) {

@@ -37,7 +37,8 @@ class TCEventStruct : public TOCCodeLineElementStruct {
 std::string BlockDeclaratorName(std::string_view ADeclarator);
 
 // Parses "<return type> <declarator>" into the element; neither clears the
-// element nor records the line.
-void ExtractCEvent(const std::string& ACodeLine, TCEventStruct& ACEventStruct);
+// element nor records the line. ADepth is the block's nesting depth among
+// block types, which bounds the blocks its parameters declare in turn.
+void ExtractCEvent(const std::string& ACodeLine, TCEventStruct& ACEventStruct, int ADepth = 0);
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "elements/ElementBlockTypes.h"
 #include "elements/TCEventStruct.h"
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/ConversionState.h"
@@ -81,7 +82,7 @@ void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStru
   e.ProcedureDataType =
       AnsiReplaceStr(AnsiReplaceStr(TrimView(CopyView(t, 1, d - 1)), ")", ""), "(", "");
   t = TrimView(CopyView(t, d + 1));
-  GetDataType(t, e.ProcedureDataType, &e, true);
+  GetDataType(t, e.ProcedureDataType, ElementBlockTypes(&e));
 
   const int a = Pos("(", t);
   const int f = Pos(";", t);
@@ -97,7 +98,8 @@ void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStru
 }
 
 bool ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& AParamNames,
-                                 LineList& AParamDataTypes, TOCElementStruct* AOCElementStruct) {
+                                 LineList& AParamDataTypes, TOCElementStruct* AOCElementStruct,
+                                 int ABlockDepth) {
   const int k = FindBracketPairEnd('(', ')', ATrimedCodeLine, 1);
   if (k <= 0) return false;
   // The rest of the list is a view that moves forward parameter by parameter,
@@ -117,7 +119,7 @@ bool ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& APa
     std::string type = Trim(s.substr(0, space + 1));
     s = TrimView(s.substr(space + 1));
     const std::string_view declarator = s;
-    GetDataType(s, type, AOCElementStruct, true);
+    GetDataType(s, type, ElementBlockTypes(AOCElementStruct), ABlockDepth);
     std::string name;
     if (const std::size_t comma = s.find(','); comma != std::string_view::npos) {
       name = Trim(s.substr(0, comma));

@@ -42,9 +42,11 @@ void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStru
 
 // Parses the bracketed C parameter list at the front of ATrimedCodeLine into
 // names and types; block types are declared on behalf of AOCElementStruct.
-// True when the list ends in "..." (which is no parameter).
+// True when the list ends in "..." (which is no parameter). ABlockDepth is the
+// nesting depth among block types the list is read at.
 bool ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& AParamNames,
-                                 LineList& AParamDataTypes, TOCElementStruct* AOCElementStruct);
+                                 LineList& AParamDataTypes, TOCElementStruct* AOCElementStruct,
+                                 int ABlockDepth = 0);
 
 // Appends the Pascal parameters "name:Type;name:Type" of a C parameter list.
 void AppendPascalParamList(std::string& AText, const LineList& AParamNames, const LineList& AParamDataTypes);

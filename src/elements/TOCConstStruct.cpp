@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "elements/ElementBlockTypes.h"
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/ConversionState.h"
 #include "lineservices/KeywordTypes.h"
@@ -51,7 +52,7 @@ void ReadType(std::string_view& AText, TOCConstStruct& AOCConstStruct, std::stri
   if (blank == std::string_view::npos) return;
   AOCConstStruct.ConstDataType = Trim(AText.substr(0, blank));
   AText = TrimView(AText.substr(blank + 1));
-  GetDataType(AText, AOCConstStruct.ConstDataType, &AOCConstStruct, true);
+  GetDataType(AText, AOCConstStruct.ConstDataType, ElementBlockTypes(&AOCConstStruct));
 }
 
 }  // namespace

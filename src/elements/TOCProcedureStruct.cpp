@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "elements/ElementBlockTypes.h"
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/ConversionState.h"
 #include "lineservices/LineClassification.h"
@@ -190,7 +191,7 @@ void ExtractOCProcedure(std::string ACodeLine, TOCProcedureStruct& AOCProcedureS
     e.ProcedureDataType = "id";
   } else {
     if (!CutBracketedType(rest, e.ProcedureDataType, e)) return;
-    GetDataType(rest, e.ProcedureDataType, &e, true);
+    GetDataType(rest, e.ProcedureDataType, ElementBlockTypes(&e));
   }
 
   // The arguments of a variadic method are no part of its selector, and the
@@ -218,7 +219,7 @@ void ExtractOCProcedure(std::string ACodeLine, TOCProcedureStruct& AOCProcedureS
   rest = TrimView(CopyView(rest, colon + 1));
 
   if (!CutBracketedType(rest, e.FirstParamDataType, e)) return;
-  GetDataType(rest, e.FirstParamDataType, &e, true);
+  GetDataType(rest, e.FirstParamDataType, ElementBlockTypes(&e));
 
   if (const int space = Pos(" ", rest); space > 0) {
     e.FirstParamName = Trim(CopyView(rest, 1, space - 1));

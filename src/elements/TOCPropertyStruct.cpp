@@ -1,5 +1,6 @@
 #include "elements/TOCPropertyStruct.h"
 
+#include "elements/ElementBlockTypes.h"
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/ConversionState.h"
 #include "lineservices/KeywordTypes.h"
@@ -51,7 +52,7 @@ void ExtractOCProperty(std::string ACodeLine, TOCPropertyStruct& AOCPropertyStru
   if (typeEnd > 0) {
     e.PropertyDataType = Trim(CopyView(rest, 1, typeEnd - 1));
     rest = blockStart > 0 ? TrimView(CopyView(rest, blockStart)) : TrimView(CopyView(rest, typeEnd + 1));
-    GetDataType(rest, e.PropertyDataType, &e, true);
+    GetDataType(rest, e.PropertyDataType, ElementBlockTypes(&e));
 
     // A block type is named after its declarator: "T" + name + "Event".
     const std::string& type = e.PropertyDataType;
@@ -63,7 +64,7 @@ void ExtractOCProperty(std::string ACodeLine, TOCPropertyStruct& AOCPropertyStru
       e.PropertyDataType = TrimView(CopyView(rest, 1, k));
       BraceAngles(e.PropertyDataType);
       rest = TrimView(CopyView(rest, k + 1));
-      GetDataType(rest, e.PropertyDataType, &e, true);
+      GetDataType(rest, e.PropertyDataType, ElementBlockTypes(&e));
     }
   }
 

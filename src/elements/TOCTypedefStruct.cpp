@@ -1,5 +1,6 @@
 #include "elements/TOCTypedefStruct.h"
 
+#include "elements/ElementBlockTypes.h"
 #include "lineservices/KeywordTypes.h"
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
@@ -34,7 +35,7 @@ void ExtractOCTypedef(std::string ACodeLine, TOCTypedefStruct& AOCTypedefStruct)
   // A function pointer, "(*Name)(params)", makes no block type: Pascal
   // declares it as an untyped pointer.
   const std::string_view functionPointer = e.HasCode && StartsWith(t, "(*") ? t : std::string_view();
-  GetDataType(t, e.SourceDataType, &e, true);
+  GetDataType(t, e.SourceDataType, ElementBlockTypes(&e));
   if (e.SourceDataType.empty() && !functionPointer.empty()) {
     // Echoed in any case; declared when the declarator names it plainly.
     e.SourceDataType = "Pointer";
@@ -48,7 +49,7 @@ void ExtractOCTypedef(std::string ACodeLine, TOCTypedefStruct& AOCTypedefStruct)
   if (semicolon > 1) {
     e.DestDataType = Trim(CopyView(t, 1, semicolon - 1));
     t = TrimView(CopyView(t, semicolon + 1));
-    GetDataType(t, e.DestDataType, &e, true);
+    GetDataType(t, e.DestDataType, ElementBlockTypes(&e));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "elements/TOCVariableStruct.h"
 
+#include "elements/ElementBlockTypes.h"
 #include "lineservices/KeywordTypes.h"
 #include "lineservices/LineClassification.h"
 #include "lineservices/TextPrimitives.h"
@@ -19,7 +20,7 @@ void ExtractOCVariable(std::string ACodeLine, TOCVariableStruct& AOCVariableStru
   if (const int d = TypeWordEnd(t); d > 0) {
     e.VariableDataType = Trim(CopyView(t, 1, d - 1));
     t = TrimView(CopyView(t, d + 1));
-    GetDataType(t, e.VariableDataType, &e, true);
+    GetDataType(t, e.VariableDataType, ElementBlockTypes(&e));
   }
 
   if (const int s = Pos(";", t); s > 0) e.VariableName = AnsiReplaceStr(TrimView(CopyView(t, 1, s - 1)), "*", "");

@@ -1,6 +1,5 @@
 #include "lineservices/BracketNameHelpers.h"
 
-#include "elements/TCEventStruct.h"
 #include "lineservices/ConversionState.h"
 #include "lineservices/Platform.h"
 #include "lineservices/TextPrimitives.h"
@@ -22,16 +21,6 @@ int FindBracketPairEnd(char ABracketBegin, char ABracketEnd, std::string_view AC
     }
   }
   return -1;
-}
-
-std::string RemoveAndFixBracketPair(std::string_view ADataType, TOCElementStruct& AOCElementStruct) {
-  std::string result = Copy(ADataType, 2, static_cast<int>(ADataType.size()) - 2);
-  if (!Contains(ADataType, "(^")) return result;
-  TCEventStruct block;
-  ExtractCEvent(result, block);  // the block's line parse, without a copy of the line
-  PreDeclarationTarget(AOCElementStruct).Add(block.GetODCodeLine());
-  block.GetTypeName(result);
-  return result;
 }
 
 std::string FixDelphiKeywordName(std::string_view AName) {

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "elements/TCEventStruct.h"
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/ConversionState.h"
 #include "lineservices/KeywordTypes.h"
@@ -20,15 +19,6 @@ namespace {
 // depth, far past any real header, a declarator stays plain text, so absurd
 // nesting cannot make a conversion take quadratic time and memory.
 constexpr int kMaxBlockTypeDepth = 32;
-int blockTypeDepth = 0;
-
-class BlockTypeLevel {
- public:
-  BlockTypeLevel() { ++blockTypeDepth; }
-  ~BlockTypeLevel() { --blockTypeDepth; }
-  BlockTypeLevel(const BlockTypeLevel&) = delete;
-  BlockTypeLevel& operator=(const BlockTypeLevel&) = delete;
-};
 
 // The text after the first `count` bytes, trimmed (empty past the end).
 std::string_view TrimmedAfter(std::string_view s, std::size_t count) {
@@ -39,7 +29,7 @@ std::string_view TrimmedAfter(std::string_view s, std::size_t count) {
 // qualifier words ("nullable instancetype", "instancetype _Nonnull"): the
 // words become comments, as Pascal cannot express them. Any other type is
 // returned as it is.
-std::string NamedInstancetype(const std::string& AType, const TOCElementStruct& AOwner) {
+std::string NamedInstancetype(const std::string& AType, const InstancetypeNamer& AOwner) {
   static constexpr std::array<std::string_view, 10> kQualifiers = {
       "nullable",         "_Nullable",         "__nullable",      "nonnull",  "_Nonnull", "__nonnull",
       "null_unspecified", "_Null_unspecified", "null_resettable", "__kindof"};
@@ -117,15 +107,8 @@ std::string TranslateCType(std::string_view AType, TConversionState& AState) {
   return r;
 }
 
-}  // namespace
-
-void BraceAngles(std::string& AType) {
-  std::ranges::replace(AType, '<', '{');
-  std::ranges::replace(AType, '>', '}');
-}
-
-void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType,
-                 TOCElementStruct* AOCElementStruct, bool ANeedCheckIsEvent) {
+void GatherDataType(std::string_view& ATrimedCodeLine, std::string& ADataType,
+                    const BlockTypeDeclarer* ABlockTypes, int ADepth) {
   std::string_view& line = ATrimedCodeLine;
   while (!line.empty()) {
     if (line[0] == '*') {
@@ -158,26 +141,35 @@ void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType,
       line = TrimmedAfter(line, static_cast<std::size_t>(p));
     } else if (StartsWith(line, "__nullable")) {
       line = TrimmedAfter(line, 10);
-    } else if (!ANeedCheckIsEvent || line[0] != '(' || blockTypeDepth >= kMaxBlockTypeDepth) {
+    } else if (!ABlockTypes || line[0] != '(' || ADepth >= kMaxBlockTypeDepth) {
       break;
     } else {
       const int k = FindBracketPairEnd('(', ')', line, 2);
       if (k <= 0) break;
       const std::string declarator(line.substr(0, static_cast<std::size_t>(k)));
       line = TrimmedAfter(line, static_cast<std::size_t>(k));
-      const BlockTypeLevel level;
-      TCEventStruct block;
-      block.ParseOCCodeLine(ADataType + " " + declarator);
-      const LineList& declaration = block.GenerateODCodeLines();
-      if (AOCElementStruct) PreDeclarationTarget(*AOCElementStruct).AddStrings(declaration);
-      std::string typeName;
-      block.GetTypeName(typeName);
-      ADataType = typeName;
+      ADataType = ABlockTypes->Declare(ADataType + " " + declarator, ADepth + 1);
     }
   }
 }
 
-std::string ConvertOCTypeToODType(const std::string& AOCDataType, const TOCElementStruct* Owner) {
+}  // namespace
+
+void BraceAngles(std::string& AType) {
+  std::ranges::replace(AType, '<', '{');
+  std::ranges::replace(AType, '>', '}');
+}
+
+void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType) {
+  GatherDataType(ATrimedCodeLine, ADataType, nullptr, 0);
+}
+
+void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType,
+                 const BlockTypeDeclarer& ABlockTypes, int ADepth) {
+  GatherDataType(ATrimedCodeLine, ADataType, &ABlockTypes, ADepth);
+}
+
+std::string ConvertOCTypeToODType(const std::string& AOCDataType, const InstancetypeNamer* Owner) {
   TConversionState& state = ConversionState();
   if (Owner && Contains(AOCDataType, "instancetype") && AOCDataType != "instancetype") {
     if (std::string named = NamedInstancetype(AOCDataType, *Owner); named != AOCDataType) {

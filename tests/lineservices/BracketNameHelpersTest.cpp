@@ -3,7 +3,6 @@
 #include <regex>
 #include <set>
 
-#include "elements/ElementBase.h"
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/ConversionState.h"
 
@@ -33,35 +32,6 @@ TEST_F(BracketNameHelpersTest, FindBracketPairEndMatchesTheFirstOpeningBracket) 
   for (const auto& c : cases) EXPECT_EQ(FindBracketPairEnd('(', ')', c.text, c.start), c.end) << c.text;
   EXPECT_EQ(FindBracketPairEnd('<', '>', "NSArray<id<P>> *", 1), 14);
   EXPECT_EQ(FindBracketPairEnd('<', '>', "(<)>", 1), 4);  // other brackets do not count
-}
-
-TEST_F(BracketNameHelpersTest, RemoveAndFixBracketPairUnwrapsPlainTypes) {
-  TOCCodeLineElementStruct element;
-  EXPECT_EQ(RemoveAndFixBracketPair("(NSString *)", element), "NSString *");
-  EXPECT_EQ(RemoveAndFixBracketPair("( id )", element), " id ");
-  EXPECT_EQ(RemoveAndFixBracketPair("(", element), "");
-  EXPECT_EQ(RemoveAndFixBracketPair("", element), "");
-  EXPECT_TRUE(element.PreDatatypeDeclareStringList.Empty());
-}
-
-TEST_F(BracketNameHelpersTest, RemoveAndFixBracketPairNamesInlineBlockTypes) {
-  TOCCodeLineElementStruct owner;
-  TOCCodeLineElementStruct member(&owner);
-  EXPECT_EQ(RemoveAndFixBracketPair("(void (^)(BOOL finished))", member), "TBoolean_Event");
-  EXPECT_EQ(owner.PreDatatypeDeclareStringList.Lines(),
-            (std::vector<std::string>{"TBoolean_Event=procedure (finished:Boolean) of object;"}));
-  EXPECT_TRUE(member.PreDatatypeDeclareStringList.Empty());
-
-  TOCCodeLineElementStruct alone;
-  EXPECT_EQ(RemoveAndFixBracketPair("(void (^handler)(void))", alone), "ThandlerEvent");
-  EXPECT_EQ(alone.PreDatatypeDeclareStringList.Lines(),
-            (std::vector<std::string>{"ThandlerEvent=procedure () of object;"}));
-
-  // A block without a usable name keeps the unwrapped text; its (nameless)
-  // declaration line is still recorded.
-  TOCCodeLineElementStruct nameless;
-  EXPECT_EQ(RemoveAndFixBracketPair("((^)x)", nameless), "(^)x");
-  EXPECT_EQ(nameless.PreDatatypeDeclareStringList.Count(), 1);
 }
 
 TEST_F(BracketNameHelpersTest, FixDelphiKeywordNamePrefixesReservedWords) {

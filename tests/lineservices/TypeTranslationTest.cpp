@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "elements/ElementBase.h"
 #include "lineservices/ConversionState.h"
 #include "lineservices/KeywordTypes.h"
 #include "lineservices/TypeTranslation.h"
@@ -9,6 +8,12 @@ namespace korvane {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// A declarer that names no block.
+struct NoBlockNames : BlockTypeDeclarer {
+  std::string Declare(const std::string& /*ABlockType*/, int /*ADepth*/) const override { return {}; }
+};
+const NoBlockNames kNoBlockNames;
 
 class TypeTranslationTest : public ::testing::Test {
  protected:
@@ -51,46 +56,45 @@ TEST_F(TypeTranslationTest, GetDataTypeGathersTheRestOfTheType) {
   for (const auto& c : cases) {
     std::string type = c.type;
     std::string_view line = c.line;
-    GetDataType(line, type, nullptr, c.checkEvent);
+    if (c.checkEvent) {
+      GetDataType(line, type, kNoBlockNames);
+    } else {
+      GetDataType(line, type);
+    }
     EXPECT_EQ(type, c.gatheredType) << c.type << " | " << c.line;
     EXPECT_EQ(line, c.rest) << c.type << " | " << c.line;
   }
 }
 
-TEST_F(TypeTranslationTest, GetDataTypeTurnsABlockDeclaratorIntoANamedType) {
-  TOCCodeLineElementStruct owner;
-  TOCCodeLineElementStruct member(&owner);
+TEST_F(TypeTranslationTest, GetDataTypeHandsBlockDeclaratorsToTheDeclarerUpToTheDepthBound) {
+  // Records what it is asked to declare and names each block "TBlock".
+  struct Recorder : BlockTypeDeclarer {
+    mutable std::vector<std::pair<std::string, int>> asked;
+    std::string Declare(const std::string& ABlockType, int ADepth) const override {
+      asked.emplace_back(ABlockType, ADepth);
+      return "TBlock";
+    }
+  };
+  const Recorder blocks;
   std::string type = "void";
-  std::string_view line = "(^handler)(BOOL finished);";
-  GetDataType(line, type, &member, true);
-  EXPECT_EQ(type, "ThandlerEvent");
-  EXPECT_EQ(line, ";");
-  EXPECT_EQ(owner.PreDatatypeDeclareStringList.Lines(),
-            (Lines{"ThandlerEvent=procedure (finished:Boolean) of object;"}));
-  EXPECT_TRUE(member.PreDatatypeDeclareStringList.Empty());
+  std::string_view line = "(^done)(BOOL ok) name;";
+  GetDataType(line, type, blocks);
+  EXPECT_EQ(type, "TBlock");
+  EXPECT_EQ(line, "name;");
 
-  TOCCodeLineElementStruct alone;
-  type = "BOOL";
-  line = "(^)(int index) name";
-  GetDataType(line, type, &alone, true);
-  EXPECT_EQ(type, "TInteger_Event");
-  EXPECT_EQ(line, "name");
-  EXPECT_EQ(alone.PreDatatypeDeclareStringList.Lines(),
-            (Lines{"TInteger_Event=function (index:Integer):Boolean of object;"}));
+  type = "int";
+  line = "(^inner)(void)";
+  GetDataType(line, type, blocks, 31);
+  EXPECT_EQ(blocks.asked, (std::vector<std::pair<std::string, int>>{{"void (^done)(BOOL ok)", 1},
+                                                                    {"int (^inner)(void)", 32}}));
 
-  // A function-pointer declarator yields no block name and no declaration.
-  type = "void";
-  line = "(*callback)(int);";
-  GetDataType(line, type, &alone, true);
-  EXPECT_EQ(type, "");
-  EXPECT_EQ(line, ";");
-  EXPECT_EQ(alone.PreDatatypeDeclareStringList.Count(), 1);
-
-  // Without an element the declaration goes nowhere.
-  type = "void";
-  line = "(^done)(void)";
-  GetDataType(line, type, nullptr, true);
-  EXPECT_EQ(type, "TdoneEvent");
+  // At the bound the declarator stays text for the caller.
+  type = "int";
+  line = "(^deep)(void)";
+  GetDataType(line, type, blocks, 32);
+  EXPECT_EQ(type, "int");
+  EXPECT_EQ(line, "(^deep)(void)");
+  EXPECT_EQ(blocks.asked.size(), 2u);
 }
 
 TEST_F(TypeTranslationTest, ConvertOCTypeToODTypeTranslatesTypes) {
@@ -240,8 +244,12 @@ TEST_F(TypeTranslationTest, TypedefTargetIsAPascalType) {
 }
 
 TEST_F(TypeTranslationTest, InstancetypeIsNamedByTheOwningElement) {
-  struct ClassMethod : TOCCodeLineElementStruct {
+  struct ClassMethod : InstancetypeNamer {
     std::string InstancetypeName(const std::string&) const override { return "Foo"; }
+  };
+  // What an element outside an interface answers.
+  struct Other : InstancetypeNamer {
+    std::string InstancetypeName(const std::string& AType) const override { return AType; }
   };
   const ClassMethod method;
   EXPECT_EQ(ConvertOCTypeToODType("instancetype", &method), "Foo");
@@ -258,7 +266,7 @@ TEST_F(TypeTranslationTest, InstancetypeIsNamedByTheOwningElement) {
   };
   for (const auto& [from, to] : qualified) EXPECT_EQ(ConvertOCTypeToODType(from, &method), to) << from;
   EXPECT_EQ(ConvertOCTypeToODType("nullable instancetype", nullptr), "{nullable} instancetype");
-  const TOCCodeLineElementStruct other;
+  const Other other;
   EXPECT_EQ(ConvertOCTypeToODType("instancetype", &other), "instancetype");
 }
 
