@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "CliTestSupport.h"
@@ -92,6 +93,21 @@ TEST_F(WriteModeTest, UnreadableDeclarationIsWarnedOfAndTheUnitWritten) {
   EXPECT_NE(unit.find("\t// Korvane: declaration not converted\r\n\t//@interface Old : NSObject\r\n"),
             std::string::npos);
   EXPECT_NE(unit.find("function After"), std::string::npos);
+}
+
+TEST_F(WriteModeTest, UnitNameAtTheFileNameLimitIsWritten) {
+  // "iOSApi." + 244 letters + ".pas" fills the 255 bytes a file name may have.
+  const std::string name(244, 'r');
+  const fs::path header = folder_.Write(name + ".h", "int Count(void);\n");
+  const fs::path unit = folder_.Path() / ("iOSApi." + name + ".pas");
+
+  const auto result = RunCli({"--write", "--lib", "'libroute.a'", header.string()});
+
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, unit.string() + "\n");
+  EXPECT_NE(ReadBytes(unit).find("function Count"), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 2)
+      << "no temporary file is left behind";
 }
 
 TEST_F(WriteModeTest, UsageErrors) {
