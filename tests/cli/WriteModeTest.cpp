@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "CliTestSupport.h"
 #include "lineservices/ConversionState.h"
@@ -110,6 +112,35 @@ TEST_F(WriteModeTest, UnitNameAtTheFileNameLimitIsWritten) {
       << "no temporary file is left behind";
 }
 
+// Keeps what had been written at each flush.
+class FlushRecorder : public std::stringbuf {
+ public:
+  std::vector<std::string> atFlush;
+
+ protected:
+  int sync() override {
+    atFlush.push_back(str());
+    return 0;
+  }
+};
+
+TEST_F(WriteModeTest, EachPathIsListedAsSoonAsItsFileIsWritten) {
+  const fs::path first = folder_.Write("First.h", "int One(void);\n");
+  const fs::path second = folder_.Write("Second.h", "int Two(void);\n");
+  const std::string firstLine = (folder_.Path() / "iOSApi.First.pas").string() + "\n";
+  const std::string secondLine = (folder_.Path() / "iOSApi.Second.pas").string() + "\n";
+  FlushRecorder listing;
+  std::ostream out(&listing);
+
+  const auto result = testing::RunCliWithOutput(
+      {"--write", "--lib", "'libtwo.a'", first.string(), second.string()}, out);
+
+  EXPECT_EQ(result.status, 0) << result.err;
+  ASSERT_GE(listing.atFlush.size(), 2u);
+  EXPECT_EQ(listing.atFlush[0], firstLine);
+  EXPECT_EQ(listing.atFlush[1], firstLine + secondLine);
+}
+
 TEST_F(WriteModeTest, UsageErrors) {
   const fs::path header = folder_.Write("Route.h", "int A(void);\n");
   const std::vector<std::vector<std::string>> cases = {
@@ -118,6 +149,7 @@ TEST_F(WriteModeTest, UsageErrors) {
       {"--write", "--mode", "simple", header.string()},
       {"--write", "--unit-name", "X", header.string()},
       {"--out-dir", folder_.Path().string(), header.string()},
+      {"--write", "--out-dir", "", header.string()},
   };
   for (const auto& args : cases) {
     const auto result = RunCli(args);
