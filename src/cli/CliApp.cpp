@@ -12,6 +12,7 @@
 
 #include "cli/ModeConversion.h"
 #include "cli/Modes.h"
+#include "cli/StandardOutput.h"
 #include "cli/WriteMode.h"
 #include "frontend/ConversionWarning.h"
 #include "frontend/InputText.h"
@@ -71,14 +72,16 @@ void DescribeOptions(CLI::App& app, Options& options) {
 }
 
 // Writes every line followed by CR LF, as the window saves a unit.
-void WriteLines(const PackedLines& ALines, std::ostream& AOut) {
-  ALines.ForEachPieceOfText([&AOut](std::string_view piece) { AOut << piece; });
+void WriteLines(const PackedLines& ALines, StandardOutput& AOut) {
+  AOut.Write([&ALines](std::ostream& out) {
+    ALines.ForEachPieceOfText([&out](std::string_view piece) { out << piece; });
+  });
 }
 
 // Converts one input; on failure reports it and returns false. A declaration
 // echoed instead of converted is warned of, and is no failure.
 bool ConvertOne(const Mode& AMode, const std::string& AFile, const Options& AOptions,
-                std::istream& AIn, std::ostream& AOut, std::ostream& AErr) {
+                std::istream& AIn, StandardOutput& AOut, std::ostream& AErr) {
   const bool fromStdin = AFile == "-";
   const std::string displayName = fromStdin ? kStdinName : AFile;
   try {
@@ -100,9 +103,9 @@ bool ConvertOne(const Mode& AMode, const std::string& AFile, const Options& AOpt
   }
 }
 
-}  // namespace
-
-int Run(int argc, char** argv, std::istream& AIn, std::ostream& AOut, std::ostream& AErr) {
+// Runs the program up to the final flush of standard output.
+int RunUnflushed(int argc, char** argv, std::istream& AIn, std::ostream& AOut, std::ostream& AErr,
+                 StandardOutput& AOutput) {
   CLI::App app{"Converts Objective-C and C headers of iOS frameworks to Object Pascal import "
                "units. Output goes to standard output, each line ended by CR LF.",
                std::string(ProgramName)};
@@ -123,7 +126,7 @@ int Run(int argc, char** argv, std::istream& AIn, std::ostream& AOut, std::ostre
     }
     return RunWriteMode({options.files, options.unitNamePrefix, options.unitNameSuffix,
                          options.staticLibraryName, options.outDir},
-                        AOut, AErr);
+                        AOutput, AErr);
   }
   if (options.outDir) {
     AErr << ProgramName << ": --out-dir goes with --write\n";
@@ -140,11 +143,21 @@ int Run(int argc, char** argv, std::istream& AIn, std::ostream& AOut, std::ostre
   if (options.files.empty()) options.files.push_back("-");
   bool allConverted = true;
   for (const std::string& file : options.files) {
-    // Later inputs are still converted after a failure, as a batch would be.
-    if (!ConvertOne(*mode, file, options, AIn, AOut, AErr)) allConverted = false;
+    // Later inputs are still converted after a failure, as a batch would be,
+    // but not once their output can no longer be written.
+    if (!ConvertOne(*mode, file, options, AIn, AOutput, AErr)) allConverted = false;
+    if (AOutput.Failed()) break;
   }
-  AOut.flush();
   return allConverted ? ExitSuccess : ExitConversionError;
+}
+
+}  // namespace
+
+int Run(int argc, char** argv, std::istream& AIn, std::ostream& AOut, std::ostream& AErr) {
+  StandardOutput output(AOut, AErr);
+  const int status = RunUnflushed(argc, argv, AIn, AOut, AErr, output);
+  // Output that never arrived fails the run; a usage error stays one.
+  return output.Flush() ? status : std::max(status, ExitConversionError);
 }
 
 int Run(int argc, char** argv) {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "cli/CliApp.h"
+#include "cli/StandardOutput.h"
 #include "frontend/BatchConversion.h"
 #include "frontend/ConversionWarning.h"
 #include "frontend/UnitNaming.h"
@@ -17,22 +18,27 @@ namespace fs = std::filesystem;
 
 class CliBatch : public BatchFrontEnd {
  public:
-  CliBatch(std::ostream& AOut, std::ostream& AErr) : out_(AOut), err_(AErr) {}
+  CliBatch(StandardOutput& AOut, std::ostream& AErr) : out_(AOut), err_(AErr) {}
 
-  void UnitWritten(const fs::path& AUnitPath, const PackedLines&) override {
-    out_ << AUnitPath.string() << "\n";
-  }
+  void UnitWritten(const fs::path& AUnitPath, const PackedLines&) override { List(AUnitPath); }
   void DeclarationNotConverted(const fs::path& AHeader, int ALine) override {
     err_ << ProgramName << ": " << DeclarationNotConvertedWarning(AHeader.string(), ALine) << "\n";
   }
-  void IncludeFileWritten(const fs::path& APath) override { out_ << APath.string() << "\n"; }
+  void IncludeFileWritten(const fs::path& APath) override { List(APath); }
   bool Failed(const fs::path&, const std::string& AReason) override {
     err_ << ProgramName << ": " << AReason << "\n";
     return true;
   }
 
  private:
-  std::ostream& out_;
+  // Flushed at once, so that a run killed halfway still lists every file it
+  // wrote. A listing that cannot be written does not stop the writing.
+  void List(const fs::path& APath) {
+    out_.Write([&APath](std::ostream& out) { out << APath.string() << "\n"; });
+    out_.Flush();
+  }
+
+  StandardOutput& out_;
   std::ostream& err_;
 };
 
@@ -57,7 +63,7 @@ BatchSettings SettingsFor(const WriteOptions& AOptions) {
 
 }  // namespace
 
-int RunWriteMode(const WriteOptions& AOptions, std::ostream& AOut, std::ostream& AErr) {
+int RunWriteMode(const WriteOptions& AOptions, StandardOutput& AOut, std::ostream& AErr) {
   if (AOptions.headers.empty()) {
     AErr << ProgramName << ": --write needs at least one HEADER\n";
     return ExitUsageError;
@@ -67,6 +73,10 @@ int RunWriteMode(const WriteOptions& AOptions, std::ostream& AOut, std::ostream&
       AErr << ProgramName << ": --write reads header files, not standard input\n";
       return ExitUsageError;
     }
+  }
+  if (AOptions.outDir && AOptions.outDir->empty()) {
+    AErr << ProgramName << ": --out-dir needs a folder name\n";
+    return ExitUsageError;
   }
   if (AOptions.outDir) {
     std::error_code error;
@@ -81,7 +91,6 @@ int RunWriteMode(const WriteOptions& AOptions, std::ostream& AOut, std::ostream&
   const BatchResult result = ConvertHeadersToUnits(
       std::vector<fs::path>(AOptions.headers.begin(), AOptions.headers.end()),
       SettingsFor(AOptions), batch);
-  AOut.flush();
   return result.Failures == 0 ? ExitSuccess : ExitConversionError;
 }
 

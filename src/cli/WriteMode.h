@@ -17,8 +17,10 @@ struct WriteOptions {
   std::optional<std::string> outDir;  // default: each unit next to its header
 };
 
+class StandardOutput;
+
 // Writes the units and the include file, printing each path written on AOut
-// and each failure on AErr; returns the exit status.
-int RunWriteMode(const WriteOptions& AOptions, std::ostream& AOut, std::ostream& AErr);
+// as soon as it is written and each failure on AErr; returns the exit status.
+int RunWriteMode(const WriteOptions& AOptions, StandardOutput& AOut, std::ostream& AErr);
 
 }  // namespace korvane::cli

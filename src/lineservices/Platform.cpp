@@ -54,8 +54,13 @@ void ReplaceFileContents(const std::filesystem::path& target,
   // Seeded once: asking the system for randomness per file costs more than
   // writing a short file.
   static std::mt19937_64 random{std::random_device{}()};
-  std::filesystem::path temporary = target;
-  temporary += ".tmp" + std::to_string(random());
+  // A short name of its own rather than the target's name plus a suffix, so
+  // that a target name at the file-name limit still gets a temporary; it
+  // stays in the target's folder, so the rename is atomic.
+  char randomDigits[17];
+  std::snprintf(randomDigits, sizeof randomDigits, "%016llx", static_cast<unsigned long long>(random()));
+  const std::filesystem::path temporary =
+      target.parent_path() / (std::string("korvane-") + randomDigits + ".tmp");
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) {

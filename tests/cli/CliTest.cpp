@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "CliTestSupport.h"
 #include "cli/Modes.h"
@@ -123,6 +124,26 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndWriteNothingToStandardOutput) {
     EXPECT_EQ(result.out, "");
     EXPECT_TRUE(result.err.starts_with(c.errStart)) << result.err;
   }
+}
+
+TEST_F(CliTest, OutputThatCannotBeWrittenFailsTheRun) {
+  const std::string header = WriteFile("Route.h", "int Count(void);\n");
+  const std::vector<std::vector<std::string>> cases = {
+      {"--mode", "simple", "-"},
+      {header, header},
+      {"--help"},
+      {"--write", "--lib", "'libroute.a'", header},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    const auto result = testing::RunCliWithOutput(args, out, "// input\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "korvane-cli: standard output: cannot write\n");
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "iOSApi.Route.pas"))
+      << "a listing that cannot be written does not stop the writing";
 }
 
 TEST_F(CliTest, EveryModeOfTheWindowIsKnown) {

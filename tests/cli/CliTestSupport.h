@@ -3,6 +3,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/CliApp.h"
@@ -15,16 +16,24 @@ struct CliResult {
   std::string err;
 };
 
-inline CliResult RunCli(std::vector<std::string> AArgs, const std::string& AStdin = "") {
+// Runs korvane-cli with AOut as its standard output; the result's `out` stays empty.
+inline CliResult RunCliWithOutput(std::vector<std::string> AArgs, std::ostream& AOut,
+                                  const std::string& AStdin = "") {
   AArgs.insert(AArgs.begin(), "korvane-cli");
   std::vector<char*> argv;
   for (std::string& arg : AArgs) argv.push_back(arg.data());
   argv.push_back(nullptr);
   std::istringstream in(AStdin);
-  std::ostringstream out;
   std::ostringstream err;
-  const int status = Run(static_cast<int>(AArgs.size()), argv.data(), in, out, err);
-  return {status, out.str(), err.str()};
+  const int status = Run(static_cast<int>(AArgs.size()), argv.data(), in, AOut, err);
+  return {status, "", err.str()};
+}
+
+inline CliResult RunCli(std::vector<std::string> AArgs, const std::string& AStdin = "") {
+  std::ostringstream out;
+  CliResult result = RunCliWithOutput(std::move(AArgs), out, AStdin);
+  result.out = out.str();
+  return result;
 }
 
 }  // namespace korvane::cli::testing

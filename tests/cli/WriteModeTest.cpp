@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "CliTestSupport.h"
 #include "lineservices/ConversionState.h"
@@ -94,6 +97,50 @@ TEST_F(WriteModeTest, UnreadableDeclarationIsWarnedOfAndTheUnitWritten) {
   EXPECT_NE(unit.find("function After"), std::string::npos);
 }
 
+TEST_F(WriteModeTest, UnitNameAtTheFileNameLimitIsWritten) {
+  // "iOSApi." + 244 letters + ".pas" fills the 255 bytes a file name may have.
+  const std::string name(244, 'r');
+  const fs::path header = folder_.Write(name + ".h", "int Count(void);\n");
+  const fs::path unit = folder_.Path() / ("iOSApi." + name + ".pas");
+
+  const auto result = RunCli({"--write", "--lib", "'libroute.a'", header.string()});
+
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, unit.string() + "\n");
+  EXPECT_NE(ReadBytes(unit).find("function Count"), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 2)
+      << "no temporary file is left behind";
+}
+
+// Keeps what had been written at each flush.
+class FlushRecorder : public std::stringbuf {
+ public:
+  std::vector<std::string> atFlush;
+
+ protected:
+  int sync() override {
+    atFlush.push_back(str());
+    return 0;
+  }
+};
+
+TEST_F(WriteModeTest, EachPathIsListedAsSoonAsItsFileIsWritten) {
+  const fs::path first = folder_.Write("First.h", "int One(void);\n");
+  const fs::path second = folder_.Write("Second.h", "int Two(void);\n");
+  const std::string firstLine = (folder_.Path() / "iOSApi.First.pas").string() + "\n";
+  const std::string secondLine = (folder_.Path() / "iOSApi.Second.pas").string() + "\n";
+  FlushRecorder listing;
+  std::ostream out(&listing);
+
+  const auto result = testing::RunCliWithOutput(
+      {"--write", "--lib", "'libtwo.a'", first.string(), second.string()}, out);
+
+  EXPECT_EQ(result.status, 0) << result.err;
+  ASSERT_GE(listing.atFlush.size(), 2u);
+  EXPECT_EQ(listing.atFlush[0], firstLine);
+  EXPECT_EQ(listing.atFlush[1], firstLine + secondLine);
+}
+
 TEST_F(WriteModeTest, UsageErrors) {
   const fs::path header = folder_.Write("Route.h", "int A(void);\n");
   const std::vector<std::vector<std::string>> cases = {
@@ -102,6 +149,7 @@ TEST_F(WriteModeTest, UsageErrors) {
       {"--write", "--mode", "simple", header.string()},
       {"--write", "--unit-name", "X", header.string()},
       {"--out-dir", folder_.Path().string(), header.string()},
+      {"--write", "--out-dir", "", header.string()},
   };
   for (const auto& args : cases) {
     const auto result = RunCli(args);
