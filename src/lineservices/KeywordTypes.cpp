@@ -93,6 +93,9 @@ KeywordType ReadKeywordType(std::string_view AText) {
     type.PascalType = name;
     return type;
   }
+  // Every keyword type starts with one of these words, and most types with
+  // none of them: one look settles it for those (a tenth of a conversion).
+  if (word != "unsigned" && word != "signed" && word != "long" && word != "short" && word != "void") return {};
   for (const auto& [c, pascal] : kKeywordTypes) {
     // The first word is compared before the words are read again.
     if (c.substr(0, c.find(' ')) != word) continue;
