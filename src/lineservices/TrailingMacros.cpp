@@ -13,10 +13,6 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-bool IsNameChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The shape of a macro name: upper-case (BOOL and NSUInteger's like are
