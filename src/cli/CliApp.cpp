@@ -16,6 +16,7 @@
 #include "cli/WriteMode.h"
 #include "frontend/ConversionWarning.h"
 #include "frontend/InputText.h"
+#include "frontend/TextFiles.h"
 #include "lineservices/Platform.h"
 
 namespace korvane::cli {
@@ -34,6 +35,7 @@ struct Options {
   std::vector<std::string> files;
   bool write = false;
   std::optional<std::string> outDir;
+  bool byteOrderMark = false;
 };
 
 // The names of the modes of the given kinds (every mode without kinds),
@@ -67,13 +69,20 @@ void DescribeOptions(CLI::App& app, Options& options) {
                "Write a unit file next to each FILE (or into --out-dir) and the framework's "
                "include file next to the first, as the window's \"Convert To Unit File\" does");
   app.add_option("--out-dir", options.outDir, "Folder for the files --write writes");
+  app.add_flag("--bom", options.byteOrderMark,
+               "Start the output (or each file --write writes) with the UTF-8 byte-order mark, "
+               "which Delphi needs to read non-ASCII text as UTF-8");
   app.add_option("FILE", options.files, "Header files; '-' or none reads standard input");
   app.set_version_flag("--version", std::string(ProgramName) + " " + KORVANE_VERSION);
 }
 
-// Writes every line followed by CR LF, as the window saves a unit.
-void WriteLines(const PackedLines& ALines, StandardOutput& AOut) {
-  AOut.Write([&ALines](std::ostream& out) {
+// Writes every line followed by CR LF, as the window saves a unit; the
+// byte-order mark, when still pending, goes first (once for all inputs, as
+// the output is one text).
+void WriteLines(const PackedLines& ALines, bool& AMarkPending, StandardOutput& AOut) {
+  AOut.Write([&ALines, &AMarkPending](std::ostream& out) {
+    if (AMarkPending) out << kUtf8ByteOrderMark;
+    AMarkPending = false;
     ALines.ForEachPieceOfText([&out](std::string_view piece) { out << piece; });
   });
 }
@@ -81,7 +90,7 @@ void WriteLines(const PackedLines& ALines, StandardOutput& AOut) {
 // Converts one input; on failure reports it and returns false. A declaration
 // echoed instead of converted is warned of, and is no failure.
 bool ConvertOne(const Mode& AMode, const std::string& AFile, const Options& AOptions,
-                std::istream& AIn, StandardOutput& AOut, std::ostream& AErr) {
+                bool& AMarkPending, std::istream& AIn, StandardOutput& AOut, std::ostream& AErr) {
   const bool fromStdin = AFile == "-";
   const std::string displayName = fromStdin ? kStdinName : AFile;
   try {
@@ -92,7 +101,7 @@ bool ConvertOne(const Mode& AMode, const std::string& AFile, const Options& AOpt
     // The whole output is built before anything is written, so a failing
     // input leaves no partial output behind.
     const ConvertedHeader converted = ConvertWithMode(AMode, input, request);
-    WriteLines(converted.Lines, AOut);
+    WriteLines(converted.Lines, AMarkPending, AOut);
     for (const int line : converted.UnconvertedLines) {
       AErr << ProgramName << ": " << DeclarationNotConvertedWarning(displayName, line) << "\n";
     }
@@ -125,7 +134,8 @@ int RunUnflushed(int argc, char** argv, std::istream& AIn, std::ostream& AOut, s
       return ExitUsageError;
     }
     return RunWriteMode({options.files, options.unitNamePrefix, options.unitNameSuffix,
-                         options.staticLibraryName, options.outDir},
+                         options.staticLibraryName, options.outDir,
+                         options.byteOrderMark ? ByteOrderMark::Written : ByteOrderMark::Omitted},
                         AOutput, AErr);
   }
   if (options.outDir) {
@@ -142,10 +152,11 @@ int RunUnflushed(int argc, char** argv, std::istream& AIn, std::ostream& AOut, s
 
   if (options.files.empty()) options.files.push_back("-");
   bool allConverted = true;
+  bool markPending = options.byteOrderMark;
   for (const std::string& file : options.files) {
     // Later inputs are still converted after a failure, as a batch would be,
     // but not once their output can no longer be written.
-    if (!ConvertOne(*mode, file, options, AIn, AOutput, AErr)) allConverted = false;
+    if (!ConvertOne(*mode, file, options, markPending, AIn, AOutput, AErr)) allConverted = false;
     if (AOutput.Failed()) break;
   }
   return allConverted ? ExitSuccess : ExitConversionError;

@@ -58,6 +58,7 @@ BatchSettings SettingsFor(const WriteOptions& AOptions) {
     settings.StaticLibPathIncContent = FrameworkIncContent(*framework);
   }
   if (AOptions.outDir) settings.OutDir = *AOptions.outDir;
+  settings.Mark = AOptions.mark;
   return settings;
 }
 

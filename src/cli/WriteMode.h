@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/TextFiles.h"
+
 namespace korvane::cli {
 
 struct WriteOptions {
@@ -15,6 +17,7 @@ struct WriteOptions {
   std::optional<std::string> unitNameSuffix;  // default: none
   std::optional<std::string> staticLibraryName;  // default: from the first header's path
   std::optional<std::string> outDir;  // default: each unit next to its header
+  ByteOrderMark mark = ByteOrderMark::Omitted;
 };
 
 class StandardOutput;

@@ -77,7 +77,7 @@ BatchResult ConvertHeadersToUnits(const std::vector<fs::path>& AHeaders,
       written.CheckFree(unitPath);
       const ConvertedHeader unit = ConvertHeaderToUnit(std::move(lines), unitName, ASettings.StaticLibPath,
                                                        ASettings.UnitNamePrefix, ASettings.UnitNameSuffix);
-      WriteTextFile(unitPath, unit.Lines);
+      WriteTextFile(unitPath, unit.Lines, ASettings.Mark);
       written.Add(unitPath, header);
       ++result.UnitsWritten;
       AFrontEnd.UnitWritten(unitPath, unit.Lines);
@@ -90,7 +90,7 @@ BatchResult ConvertHeadersToUnits(const std::vector<fs::path>& AHeaders,
       const fs::path includePath = TargetFolder(header, ASettings) / ASettings.StaticLibFileName;
       try {
         written.CheckFree(includePath);
-        WriteTextFile(includePath, LineList{ASettings.StaticLibPathIncContent});
+        WriteTextFile(includePath, LineList{ASettings.StaticLibPathIncContent}, ASettings.Mark);
         written.Add(includePath, header);
         result.IncludeFileWritten = true;
         AFrontEnd.IncludeFileWritten(includePath);

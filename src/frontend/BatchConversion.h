@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/TextFiles.h"
 #include "lineservices/LineList.h"
 #include "lineservices/PackedLines.h"
 
@@ -20,6 +21,7 @@ struct BatchSettings {
   std::string StaticLibFileName;        // include file's name; empty: none written
   std::string StaticLibPathIncContent;  // include file's one line
   std::filesystem::path OutDir;         // empty: next to the headers
+  ByteOrderMark Mark = ByteOrderMark::Omitted;  // of every file written
 };
 
 // How a front end takes part in a batch.

@@ -51,12 +51,17 @@ LineList ReadUtf8HeaderFile(const std::filesystem::path& path) {
   return lines;
 }
 
-void WriteTextFile(const std::filesystem::path& path, const LineList& lines) {
-  platform::ReplaceFileContents(path, lines.Text());
+void WriteTextFile(const std::filesystem::path& path, const LineList& lines, ByteOrderMark mark) {
+  if (mark == ByteOrderMark::Omitted) {
+    platform::ReplaceFileContents(path, lines.Text());
+    return;
+  }
+  platform::ReplaceFileContents(path, [&lines](std::ostream& out) { out << kUtf8ByteOrderMark << lines.Text(); });
 }
 
-void WriteTextFile(const std::filesystem::path& path, const PackedLines& lines) {
-  platform::ReplaceFileContents(path, [&lines](std::ostream& out) {
+void WriteTextFile(const std::filesystem::path& path, const PackedLines& lines, ByteOrderMark mark) {
+  platform::ReplaceFileContents(path, [&lines, mark](std::ostream& out) {
+    if (mark == ByteOrderMark::Written) out << kUtf8ByteOrderMark;
     lines.ForEachPieceOfText(
         [&out](std::string_view piece) { out.write(piece.data(), static_cast<std::streamsize>(piece.size())); });
   });

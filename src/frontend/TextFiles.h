@@ -16,9 +16,18 @@ bool IsValidUtf8(std::string_view text);
 // text editor could only show altered. Raises EFileError naming the file.
 LineList ReadUtf8HeaderFile(const std::filesystem::path& path);
 
-// Writes the lines, each ended by CR LF, without a byte-order mark, through a
-// temporary file renamed over the target. Raises EFileError naming the file.
-void WriteTextFile(const std::filesystem::path& path, const LineList& lines);
-void WriteTextFile(const std::filesystem::path& path, const PackedLines& lines);
+// Whether a written file starts with the UTF-8 byte-order mark. Delphi reads
+// a source file without one as ANSI text, so non-ASCII comments need it there.
+enum class ByteOrderMark { Omitted, Written };
+
+// The three bytes of the UTF-8 byte-order mark.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// Writes the lines, each ended by CR LF, through a temporary file renamed over
+// the target. Raises EFileError naming the file.
+void WriteTextFile(const std::filesystem::path& path, const LineList& lines,
+                   ByteOrderMark mark = ByteOrderMark::Omitted);
+void WriteTextFile(const std::filesystem::path& path, const PackedLines& lines,
+                   ByteOrderMark mark = ByteOrderMark::Omitted);
 
 }  // namespace korvane

@@ -71,6 +71,13 @@ TEST_F(CliTest, SeveralFilesAreConvertedInOrderAndDashReadsStandardInput) {
   EXPECT_EQ(result.out, "\r\n//// one\r\n\r\n//// stdin\r\n\r\n//// two\r\n");
 }
 
+TEST_F(CliTest, ByteOrderMarkStartsTheOutputOnceForAllInputs) {
+  const std::string first = WriteFile("First.h", "// one\n");
+  const auto result = RunCli({"--mode", "simple", "--bom", first, "-"}, "// stdin\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "\xEF\xBB\xBF\r\n//// one\r\n\r\n//// stdin\r\n");
+}
+
 TEST_F(CliTest, UnreadableFileIsReportedAndTheOthersStillConverted) {
   const std::string good = WriteFile("Good.h", "// ok\n");
   const std::string missing = (dir_ / "Missing.h").string();

@@ -141,6 +141,22 @@ TEST_F(WriteModeTest, EachPathIsListedAsSoonAsItsFileIsWritten) {
   EXPECT_EQ(listing.atFlush[1], firstLine + secondLine);
 }
 
+TEST_F(WriteModeTest, ByteOrderMarkStartsEveryWrittenFileWhenAskedFor) {
+  const fs::path header =
+      folder_.Write("SDK/Atlas.framework/Headers/Route.h", "// \xE5\x9C\xB0\xE5\x9B\xBE\nint A(void);\n");
+  const fs::path unit = header.parent_path() / "iOSApi.Route.pas";
+  const fs::path include = header.parent_path() / "FrameworkDylibPath_Atlas.inc";
+
+  ASSERT_EQ(RunCli({"--write", header.string()}).status, 0);
+  const std::string plainUnit = ReadBytes(unit);
+  const std::string plainInclude = ReadBytes(include);
+  const auto result = RunCli({"--write", "--bom", header.string()});
+
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(ReadBytes(unit), "\xEF\xBB\xBF" + plainUnit);
+  EXPECT_EQ(ReadBytes(include), "\xEF\xBB\xBF" + plainInclude);
+}
+
 TEST_F(WriteModeTest, UsageErrors) {
   const fs::path header = folder_.Write("Route.h", "int A(void);\n");
   const std::vector<std::vector<std::string>> cases = {
