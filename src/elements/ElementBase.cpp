@@ -10,6 +10,7 @@
 namespace korvane {
 
 void TOCElementStruct::Clear() {
+  ForgetGenerated();
   ODCodeLines.Clear();
   ObjectiveCCodeLines.Clear();
   PreDatatypeDeclareStringList.Clear();
@@ -112,15 +113,25 @@ void TOCElementStruct::MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines
   }
 }
 
-LineList& TOCElementStruct::GenerateODCodeLines() { return ODCodeLines; }
+LineList& TOCElementStruct::GenerateODCodeLines() {
+  if (generated_) {
+    for (int i = 0; i < EmptyLinesPerFurtherCall(); ++i) ODCodeLines.Add("");
+    return ODCodeLines;
+  }
+  if (!HasLayout()) return ODCodeLines;
+  ODCodeLines.Clear();
+  LineListSink sink(ODCodeLines);
+  WriteLayout(sink);
+  generated_ = true;
+  Generated();
+  return ODCodeLines;
+}
 
-void TOCElementStruct::WriteODCodeLines(LineSink& ASink) { ASink.AddLines(GenerateODCodeLines()); }
-
-void WriteGeneratedLines(TOCElementStruct& AElement, LineSink& ASink, GeneratedLines AFate) {
-  if (AFate == GeneratedLines::Kept) {
-    ASink.AddLines(AElement.GenerateODCodeLines());
+void TOCElementStruct::WriteODCodeLines(LineSink& ASink) const {
+  if (generated_ || !HasLayout()) {
+    ASink.AddLines(ODCodeLines);
   } else {
-    AElement.WriteODCodeLines(ASink);
+    WriteLayout(ASink);
   }
 }
 
@@ -141,6 +152,7 @@ void TOCElementStruct::CommentObjectiveCCodeLinesToODCodeLines(LineSink& ASink) 
 }
 
 void TOCCodeLineElementStruct::Clear() {
+  ForgetGenerated();
   Note.clear();
   ODCodeLine.clear();
   OCCodeLine.clear();
@@ -160,22 +172,7 @@ const std::string& TOCCodeLineElementStruct::StoreOCCodeLine(std::string ACodeLi
   return ObjectiveCCodeLines[ObjectiveCCodeLines.Count() - 1];
 }
 
-LineList& TOCCodeLineElementStruct::GenerateODCodeLines() {
-  if (!ODCodeLine.empty() || !HasDeclaration()) return ODCodeLines;
-  ODCodeLines.Clear();
-  LineListSink sink(ODCodeLines);
-  WriteDeclaration(sink);
-  ODCodeLine = ODCodeLines.CommaText();
-  return ODCodeLines;
-}
-
-void TOCCodeLineElementStruct::WriteODCodeLines(LineSink& ASink) {
-  if (!ODCodeLine.empty() || !HasDeclaration()) {
-    TOCElementStruct::WriteODCodeLines(ASink);
-    return;
-  }
-  WriteDeclaration(ASink);
-}
+void TOCCodeLineElementStruct::Generated() { ODCodeLine = ODCodeLines.CommaText(); }
 
 std::string JoinedByComma(const LineList& ALines) {
   std::string joined;

@@ -43,11 +43,14 @@ class TOCElementStruct : public InstancetypeNamer {
   // The block parse for lines the caller gives up: an element may move them
   // instead of copying them. By default the block parse itself.
   virtual void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept);
-  virtual LineList& GenerateODCodeLines();
+  // The element's lines, built by its layout into ODCodeLines on the first
+  // call after a parse (an element without a layout returns ODCodeLines as
+  // they stand). Each further call adds EmptyLinesPerFurtherCall empty lines.
+  LineList& GenerateODCodeLines();
   // Writes the lines GenerateODCodeLines would return, for a holder that
-  // drops the element afterwards: the element need not keep them in its
-  // generated fields.
-  virtual void WriteODCodeLines(LineSink& ASink);
+  // drops the element afterwards. Writing never changes the element: writing
+  // twice, or generating and then writing, gives the same lines.
+  void WriteODCodeLines(LineSink& ASink) const;
   // The empty lines each further GenerateODCodeLines call adds to the lines
   // the call before returned.
   virtual int EmptyLinesPerFurtherCall() const { return 0; }
@@ -68,6 +71,15 @@ class TOCElementStruct : public InstancetypeNamer {
   LineList PreDatatypeDeclareStringList;
 
  protected:
+  // Whether the parsed lines give a layout to write.
+  virtual bool HasLayout() const { return false; }
+  // The element's Pascal lines.
+  virtual void WriteLayout(LineSink& /*ASink*/) const {}
+  // Called once the layout is in ODCodeLines: sets the fields that describe it.
+  virtual void Generated() {}
+  // A new parse generates again.
+  void ForgetGenerated() { generated_ = false; }
+
   // The base block parse for lines the caller gives up: they move into
   // ObjectiveCCodeLines instead of being copied.
   void MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept);
@@ -75,16 +87,12 @@ class TOCElementStruct : public InstancetypeNamer {
   // with the lines kept, the block parse; dropped (the block is not echoed),
   // it only clears and cuts the availability macros out of the given lines.
   void ParseWalkedBlock(LineList& AObjectiveCCodeLines, ParsedLines AKept);
+
+ private:
+  bool generated_ = false;  // ODCodeLines hold the layout of the last parse
 };
 
 using ElementList = std::vector<std::unique_ptr<TOCElementStruct>>;
-
-// What becomes of an element's generated lines: kept in its fields, as the
-// model holds them, or only written out by a holder that drops the element.
-enum class GeneratedLines { Kept, Dropped };
-
-// Writes an element's lines; through GenerateODCodeLines when they are kept.
-void WriteGeneratedLines(TOCElementStruct& AElement, LineSink& ASink, GeneratedLines AFate);
 
 // Base of every element that starts from a single declaration line.
 class TOCCodeLineElementStruct : public TOCElementStruct {
@@ -99,12 +107,6 @@ class TOCCodeLineElementStruct : public TOCElementStruct {
   // That base line parse; returns the stored line. With LinesKept Dropped the
   // line is stored once, where the element's generation reads it.
   const std::string& StoreOCCodeLine(std::string ACodeLine);
-  // Built once, when there is a declaration: ODCodeLines from
-  // WriteDeclaration, ODCodeLine their comma text. Otherwise ODCodeLines stay
-  // as they are.
-  LineList& GenerateODCodeLines() override;
-  void WriteODCodeLines(LineSink& ASink) override;
-
   std::string Note;
   std::string OCCodeLine;
   std::string ODCodeLine;
@@ -114,10 +116,8 @@ class TOCCodeLineElementStruct : public TOCElementStruct {
   // Which copy of the parsed line the element's generation reads.
   enum class ReadLine { Both, Echo, CodeLine };
   virtual ReadLine GenerationReads() const { return ReadLine::Both; }
-  // Whether the parsed line gives something to generate.
-  virtual bool HasDeclaration() const { return false; }
-  // The generated lines: the echo, then the declaration.
-  virtual void WriteDeclaration(LineSink& /*ASink*/) {}
+  // ODCodeLine: the comma text of the generated lines.
+  void Generated() override;
 };
 
 // Cuts the availability macros out of a block line, and marks NS_UNAVAILABLE,

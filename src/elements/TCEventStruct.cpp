@@ -75,7 +75,7 @@ void TCEventStruct::GetTypeName(std::string& AResult) const {
   if (!ProcedureName.empty()) AResult = "T" + ProcedureName + "Event";
 }
 
-void TCEventStruct::WriteDeclaration(LineSink& ASink) {
+void TCEventStruct::WriteLayout(LineSink& ASink) const {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
   ASink.Add(GetODCodeLine());
 }

@@ -28,8 +28,8 @@ class TCEventStruct : public TOCCodeLineElementStruct {
   LineList ParamDataTypes;
 
  protected:
-  bool HasDeclaration() const override { return !ProcedureName.empty(); }
-  void WriteDeclaration(LineSink& ASink) override;
+  bool HasLayout() const override { return !ProcedureName.empty(); }
+  void WriteLayout(LineSink& ASink) const override;
 };
 
 // The name written in a block declarator such as "(^handler)(BOOL ok)": the

@@ -187,7 +187,7 @@ std::string TCProcedureStruct::GetImple() const {
   return line;
 }
 
-void TCProcedureStruct::WriteDeclaration(LineSink& ASink) {
+void TCProcedureStruct::WriteLayout(LineSink& ASink) const {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
   // Without a name there is nothing to declare, and nothing to bind for a
   // function defined here; the header lines are still echoed.

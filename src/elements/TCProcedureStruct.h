@@ -34,8 +34,8 @@ class TCProcedureStruct final : public TOCCodeLineElementStruct {
   bool Variadic = false;
 
  protected:
-  bool HasDeclaration() const override { return true; }
-  void WriteDeclaration(LineSink& ASink) override;
+  bool HasLayout() const override { return true; }
+  void WriteLayout(LineSink& ASink) const override;
 };
 
 void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStruct);

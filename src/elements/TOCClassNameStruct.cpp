@@ -73,12 +73,4 @@ const std::string& TOCClassNameStruct::InterfaceParentName() const {
   return ClassIsCategory ? _ClassName : ClassParentClassName;
 }
 
-LineList& TOCClassNameStruct::GenerateODCodeLines() {
-  if (!ODCodeLine.empty() || _ClassName.empty()) return ODCodeLines;
-  ODCodeLines.Clear();
-  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
-  ODCodeLine = ODCodeLines.CommaText();
-  return ODCodeLines;
-}
-
 }  // namespace korvane

@@ -14,8 +14,6 @@ class TOCClassNameStruct : public TOCCodeLineElementStruct {
 
   void Clear() override;
   void ParseOCCodeLine(std::string ACodeLine) override;
-  // The echo of every head line given; built once, nothing without a name.
-  LineList& GenerateODCodeLines() override;
 
   // The Pascal interface of the block: the class name, or for a category the
   // class name followed by the category name ("Extension" for a class
@@ -33,6 +31,11 @@ class TOCClassNameStruct : public TOCCodeLineElementStruct {
   // "Name (Category)" or "Name ()", both names plain identifiers: a macro
   // such as "GS_GENERIC_CLASS(NSArray, T)" is no category.
   bool ClassIsCategory = false;
+
+ protected:
+  // The echo of every head line given; nothing without a name.
+  bool HasLayout() const override { return !_ClassName.empty(); }
+  void WriteLayout(LineSink& ASink) const override { CommentObjectiveCCodeLinesToODCodeLines(ASink); }
 };
 
 void ExtractOCClassName(std::string ACodeLine, TOCClassNameStruct& AOCClassNameStruct);

@@ -19,26 +19,21 @@ void TOCClassPreDeclareStruct::ParseOCCodeLine(std::string ACodeLine) {
   if (const int semicolon = Pos(";", t); semicolon > 0) OCClassName = Trim(CopyView(t, 1, semicolon - 1));
 }
 
-LineList& TOCClassPreDeclareStruct::GenerateODCodeLines() {
-  if (!ODCodeLine.empty()) return ODCodeLines;
-  ODCodeLines.Clear();
-  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
-  if (!OCClassName.empty()) {
-    LineList names;
-    names.SetCommaText(OCClassName);
-    const auto holds = [](const std::vector<std::string>& ANames, const std::string& AName) {
-      return std::find(ANames.begin(), ANames.end(), AName) != ANames.end();
-    };
-    for (const auto& name : names) {
-      if (holds(DeclaredBelow, name)) {
-        ODCodeLines.Add(name + "=interface;");
-      } else if (!holds(DeclaredAbove, name)) {
-        ODCodeLines.Add(name + "=Pointer;");
-      }
+void TOCClassPreDeclareStruct::WriteLayout(LineSink& ASink) const {
+  CommentObjectiveCCodeLinesToODCodeLines(ASink);
+  if (OCClassName.empty()) return;
+  LineList names;
+  names.SetCommaText(OCClassName);
+  const auto holds = [](const std::vector<std::string>& ANames, const std::string& AName) {
+    return std::find(ANames.begin(), ANames.end(), AName) != ANames.end();
+  };
+  for (const auto& name : names) {
+    if (holds(DeclaredBelow, name)) {
+      ASink.Add(name, "=interface;");
+    } else if (!holds(DeclaredAbove, name)) {
+      ASink.Add(name, "=Pointer;");
     }
   }
-  ODCodeLine = JoinedByComma(ODCodeLines);
-  return ODCodeLines;
 }
 
 }  // namespace korvane

@@ -15,7 +15,6 @@ class TOCClassPreDeclareStruct final : public TOCCodeLineElementStruct {
   void Clear() override;
   // Takes the names between "@class" and the first ";".
   void ParseOCCodeLine(std::string ACodeLine) override;
-  LineList& GenerateODCodeLines() override;
 
   std::string OCClassName;  // "A, B": one or more names
   // Names the same header declares itself. Above: declared already, so no
@@ -23,6 +22,11 @@ class TOCClassPreDeclareStruct final : public TOCCodeLineElementStruct {
   // between can use them.
   std::vector<std::string> DeclaredAbove;
   std::vector<std::string> DeclaredBelow;
+
+ protected:
+  bool HasLayout() const override { return true; }
+  void WriteLayout(LineSink& ASink) const override;
+  void Generated() override { ODCodeLine = JoinedByComma(ODCodeLines); }
 };
 
 }  // namespace korvane

@@ -54,24 +54,13 @@ void TOCClassStruct::ParseBlock(BlockLines& ALines) {
     }
     AddMember(ALines, i, kind, this, OCCodeLineElementStructList);
   }
+  // The instance members and the class members (methods and properties) go
+  // into two interfaces.
+  MarkOverloads(OCCodeLineElementStructList, DeclaredMethods::Instance);
+  MarkOverloads(OCCodeLineElementStructList, DeclaredMethods::Class);
 }
 
-LineList& TOCClassStruct::GenerateODCodeLines() {
-  if (!ODCodeLines.Empty() || OCClassNameStruct._ClassName.empty()) return ODCodeLines;
-  LineListSink sink(ODCodeLines);
-  WriteBlock(sink, GeneratedLines::Kept);
-  return ODCodeLines;
-}
-
-void TOCClassStruct::WriteODCodeLines(LineSink& ASink) {
-  if (!ODCodeLines.Empty() || OCClassNameStruct._ClassName.empty()) {
-    TOCElementStruct::WriteODCodeLines(ASink);
-    return;
-  }
-  WriteBlock(ASink, GeneratedLines::Dropped);
-}
-
-void TOCClassStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines) {
+void TOCClassStruct::WriteLayout(LineSink& ASink) const {
   const TOCClassNameStruct& head = OCClassNameStruct;
   if (head.ClassHasEnd) {
     ASink.Add("//", head.OCCodeLine);
@@ -81,27 +70,25 @@ void TOCClassStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines) {
   const std::string& parent = head.InterfaceParentName();
   const std::string& protocols = head.ClassParentProtocols;
   IndentedSink members(ASink);
-  // The instance members and the class members (methods and properties) go
-  // into two interfaces.
-  MarkOverloads(OCCodeLineElementStructList, DeclaredMethods::Instance);
-  MarkOverloads(OCCodeLineElementStructList, DeclaredMethods::Class);
 
   head.CommentObjectiveCCodeLinesToODCodeLines(ASink);
   ASink.Add(name, "=interface(", parent, ")//", protocols, head.Note);
   ASink.Add("['", CreateGUIDStr(), "']");
   for (const auto& member : OCCodeLineElementStructList) {
-    if (auto* method = As<TOCProcedureStruct>(*member)) {
+    if (const auto* method = As<TOCProcedureStruct>(*member)) {
       // Class methods belong to the class interface only and are not asked here.
-      if (method->ProcedureType == "-") WriteGeneratedLines(*method, members, AMemberLines);
-    } else if (auto* property = As<TOCPropertyStruct>(*member)) {
-      if (!property->PropertyIsClass) WriteGeneratedLines(*property, members, AMemberLines);
-    } else if (auto* variable = As<TOCVariableStruct>(*member)) {
+      if (method->ProcedureType == "-") method->WriteODCodeLines(members);
+    } else if (const auto* property = As<TOCPropertyStruct>(*member)) {
+      if (!property->PropertyIsClass) property->WriteODCodeLines(members);
+    } else if (const auto* variable = As<TOCVariableStruct>(*member)) {
       // A line that makes no field (a comment, a nested struct's head) is
       // still shown, so no header text is lost.
-      const LineList& lines = variable->GenerateODCodeLines();
+      LineList lines;
+      LineListSink sink(lines);
+      variable->WriteODCodeLines(sink);
       ASink.Add("\t//", lines.Empty() ? Trim(variable->OCCodeLine) : lines.CommaText());
     } else {
-      WriteGeneratedLines(*member, members, AMemberLines);
+      member->WriteODCodeLines(members);
     }
   }
   ASink.Add("end;");
@@ -110,10 +97,10 @@ void TOCClassStruct::WriteBlock(LineSink& ASink, GeneratedLines AMemberLines) {
   ASink.Add(name, "Class=interface(", parent, "Class)//", protocols);
   ASink.Add("['", CreateGUIDStr(), "']");
   for (const auto& member : OCCodeLineElementStructList) {
-    if (auto* method = As<TOCProcedureStruct>(*member)) {
-      if (method->ProcedureType == "+") WriteGeneratedLines(*method, members, AMemberLines);
-    } else if (auto* property = As<TOCPropertyStruct>(*member)) {
-      if (property->PropertyIsClass) WriteGeneratedLines(*property, members, AMemberLines);
+    if (const auto* method = As<TOCProcedureStruct>(*member)) {
+      if (method->ProcedureType == "+") method->WriteODCodeLines(members);
+    } else if (const auto* property = As<TOCPropertyStruct>(*member)) {
+      if (property->PropertyIsClass) property->WriteODCodeLines(members);
     }
   }
   ASink.Add("end;");

@@ -24,9 +24,6 @@ class TOCClassStruct final : public TOCElementStruct {
   // The same walk; the members take their lines out of the block. The
   // block's own copy of its lines is dropped with them.
   void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) override;
-  // Built once per parse, with two fresh GUIDs.
-  LineList& GenerateODCodeLines() override;
-  void WriteODCodeLines(LineSink& ASink) override;
   // The methods of this interface return the class for "instancetype".
   std::string InstancetypeName(const std::string& AType) const override;
 
@@ -40,11 +37,15 @@ class TOCClassStruct final : public TOCElementStruct {
   TOCClassNameStruct OCClassNameStruct;
   ElementList OCCodeLineElementStructList;
 
+ protected:
+  bool HasLayout() const override { return !OCClassNameStruct._ClassName.empty(); }
+  // The block's two interfaces (with two fresh GUIDs) and its import class.
+  void WriteLayout(LineSink& ASink) const override;
+
  private:
-  // The walk over the block's lines once they are cut.
+  // The walk over the block's lines once they are cut; marks the overloaded
+  // methods of each interface.
   void ParseBlock(BlockLines& ALines);
-  // The block's layout; the members' lines are kept in the members, or not.
-  void WriteBlock(LineSink& ASink, GeneratedLines AMemberLines);
   // Instance variables after a head line that opens "{", up to the line whose
   // code holds "}".
   void ParseInstanceVariables(BlockLines& ALines, int& AIndex);

@@ -121,7 +121,7 @@ void TOCConstStruct::Clear() {
 
 void TOCConstStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCConst(std::move(ACodeLine), *this); }
 
-void TOCConstStruct::WriteDeclaration(LineSink& ASink) {
+void TOCConstStruct::WriteLayout(LineSink& ASink) const {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
   const std::string pascalType = ConvertOCTypeToODType(ConstDataType, nullptr);
   if (ConstType == "extern") {

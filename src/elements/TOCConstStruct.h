@@ -26,8 +26,8 @@ class TOCConstStruct final : public TOCCodeLineElementStruct {
   std::string ConstDataType;  // the C type, translated only when generating
 
  protected:
-  bool HasDeclaration() const override { return !ConstName.empty(); }
-  void WriteDeclaration(LineSink& ASink) override;
+  bool HasLayout() const override { return !ConstName.empty(); }
+  void WriteLayout(LineSink& ASink) const override;
 };
 
 void ExtractOCConst(std::string ACodeLine, TOCConstStruct& AOCConstStruct);

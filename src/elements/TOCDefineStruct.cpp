@@ -59,7 +59,7 @@ void TOCDefineStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, P
   DefineIsContinued = true;
 }
 
-void TOCDefineStruct::WriteDeclaration(LineSink& ASink) {
+void TOCDefineStruct::WriteLayout(LineSink& ASink) const {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
   if (!DefineIsContinued) ASink.Add(" const ", DefineName, "=", DefineValue, ";", Note);
 }

@@ -26,8 +26,8 @@ class TOCDefineStruct : public TOCCodeLineElementStruct {
   bool DefineIsContinued = false;
 
  protected:
-  bool HasDeclaration() const override { return DefineIsContinued || !DefineName.empty(); }
-  void WriteDeclaration(LineSink& ASink) override;
+  bool HasLayout() const override { return DefineIsContinued || !DefineName.empty(); }
+  void WriteLayout(LineSink& ASink) const override;
 };
 
 void ExtractOCDefine(std::string ACodeLine, TOCDefineStruct& AOCDefineStruct);

@@ -101,9 +101,13 @@ void TOCEnumStruct::Clear() {
   TOCCodeLineElementStruct::Clear();
   EnumTypeName.clear();
   EnumValueList.Clear();
+  UnnamedNumber = -1;
 }
 
-void TOCEnumStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCEnum(std::move(ACodeLine), *this); }
+void TOCEnumStruct::ParseOCCodeLine(std::string ACodeLine) {
+  ExtractOCEnum(std::move(ACodeLine), *this);
+  NameIfUnnamed();
+}
 
 void TOCEnumStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
@@ -130,26 +134,29 @@ void TOCEnumStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
       EnumValueList.Add(FixNote(StartsWith(trimmed, "#") ? line : WithoutTrailingMacros(line, Declarator::Named)));
     }
   }
+  NameIfUnnamed();
 }
 
-void TOCEnumStruct::WriteDeclaration(LineSink& ASink) {
-  CommentObjectiveCCodeLinesToODCodeLines(ASink);
-
-  if (const auto [first, second] = FirstTwoValueLines(EnumValueList); EnumTypeName.empty() && second != nullptr) {
+void TOCEnumStruct::NameIfUnnamed() {
+  if (EnumValueList.Empty() || !EnumTypeName.empty()) return;
+  if (const auto [first, second] = FirstTwoValueLines(EnumValueList); second != nullptr) {
     const std::string shared = SharedBeginning(*first, *second);
     if (CharCount(shared) > 1) {
       EnumTypeName = Trim(shared);
       if (CharCount(EnumTypeName) < 2) EnumTypeName.clear();
     }
   }
+  if (EnumTypeName.empty()) UnnamedNumber = ConversionState().UnkownEnumIndex++;
+}
+
+void TOCEnumStruct::WriteLayout(LineSink& ASink) const {
+  CommentObjectiveCCodeLinesToODCodeLines(ASink);
 
   const bool named = !EnumTypeName.empty();
   if (named) {
     ASink.Add(EnumTypeName, "_=(");
   } else {
-    std::int32_t& index = ConversionState().UnkownEnumIndex;
-    ASink.Add("Enum_Unknow_", std::to_string(index), "=(");
-    ++index;
+    ASink.Add("Enum_Unknow_", std::to_string(UnnamedNumber), "=(");
   }
 
   std::vector<std::string> values = PascalEnumValueLines(EnumValueList);

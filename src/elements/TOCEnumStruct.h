@@ -2,6 +2,7 @@
 // as a block: a Pascal enumerated type plus an integer type of its name.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "elements/ElementBase.h"
@@ -20,12 +21,17 @@ class TOCEnumStruct : public TOCCodeLineElementStruct {
   std::string EnumTypeName;
   LineList EnumValueList;  // written between "(" and ");"
   bool EnumHasEnd = false;
+  // The "Enum_Unknow_" number of an enumeration that has values but no name.
+  std::int32_t UnnamedNumber = -1;
 
  protected:
-  bool HasDeclaration() const override { return !EnumValueList.Empty(); }
-  // An enumeration without a name takes one from its values' shared
-  // beginning, or the next "Enum_Unknow_" number of the run.
-  void WriteDeclaration(LineSink& ASink) override;
+  bool HasLayout() const override { return !EnumValueList.Empty(); }
+  void WriteLayout(LineSink& ASink) const override;
+
+ private:
+  // An enumeration with values but without a name takes one from its values'
+  // shared beginning, or else the next "Enum_Unknow_" number of the run.
+  void NameIfUnnamed();
 };
 
 // Reads one line: the whole enumeration in its one-line form, else the head

@@ -56,23 +56,17 @@ void TOCImportHeaderStruct::ParseOCCodeLine(std::string ACodeLine) {
   ExtractOCImportHeader(std::move(ACodeLine), *this);
 }
 
-LineList& TOCImportHeaderStruct::GenerateODCodeLines() {
-  if (!ODCodeLine.empty() || HeaderFileName.empty()) return ODCodeLines;
-  LineList lines;
-  CommentObjectiveCCodeLinesToODCodeLines(lines);
+void TOCImportHeaderStruct::WriteLayout(LineSink& ASink) const {
+  IndentedSink indented(ASink);
+  CommentObjectiveCCodeLinesToODCodeLines(indented);
   const TConversionState& state = ConversionState();
   if (HeaderFileName == "CLLocation") {
-    lines.Add("");
+    indented.Add("");
   } else if (IsCustomerHeaderFile) {
-    lines.Add(state.UnitNamePrefix + HeaderFileName + state.UnitNameBackfix + ",");
+    indented.Add(state.UnitNamePrefix, HeaderFileName, state.UnitNameBackfix, ",");
   } else {
-    lines.Add("iOSapi." + HeaderFileName + ",");
+    indented.Add("iOSapi.", HeaderFileName, ",");
   }
-
-  ODCodeLines.Clear();
-  for (const auto& line : lines) ODCodeLines.Add(Const_Tab_Char + line);
-  ODCodeLine = JoinedByComma(ODCodeLines);
-  return ODCodeLines;
 }
 
 }  // namespace korvane

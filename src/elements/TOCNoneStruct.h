@@ -9,15 +9,13 @@ namespace korvane {
 class TOCNoneStruct : public TOCCodeLineElementStruct {
  public:
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
-  LineList& GenerateODCodeLines() override;
-  void WriteODCodeLines(LineSink& ASink) override;
 
  protected:
   // Generation reads OCCodeLine alone.
   ReadLine GenerationReads() const override { return ReadLine::CodeLine; }
-
- private:
-  void WriteLines(LineSink& ASink) const;
+  bool HasLayout() const override { return true; }
+  void WriteLayout(LineSink& ASink) const override;
+  void Generated() override { ODCodeLine = ODCodeLines[0]; }
 };
 
 }  // namespace korvane

@@ -15,15 +15,14 @@ class TOCNoteStruct : public TOCCodeLineElementStruct {
   void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) override {
     MoveInObjectiveCCodeLines(std::move(AObjectiveCCodeLines), AKept);
   }
-  LineList& GenerateODCodeLines() override;
-  void WriteODCodeLines(LineSink& ASink) override;
 
  protected:
   // Generation reads OCCodeLine when it has no echo.
   ReadLine GenerationReads() const override { return ReadLine::CodeLine; }
-
- private:
-  void WriteLines(LineSink& ASink) const;
+  bool HasLayout() const override { return true; }
+  // Every line of the echo after "//"; OCCodeLine when there is no echo.
+  void WriteLayout(LineSink& ASink) const override;
+  void Generated() override { ODCodeLine = "//" + OCCodeLine; }
 };
 
 }  // namespace korvane

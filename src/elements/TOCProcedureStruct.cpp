@@ -352,7 +352,7 @@ LineList& TOCProcedureStruct::GetImple() {
   return MakeOnce(Imple, [this](LineSink& ASink) { WriteImpleLines(ASink); });
 }
 
-void TOCProcedureStruct::WriteImple(LineSink& ASink) {
+void TOCProcedureStruct::WriteImple(LineSink& ASink) const {
   WriteMadeOnce(ASink, Imple, [this](LineSink& ATarget) { WriteImpleLines(ATarget); });
 }
 
@@ -384,7 +384,7 @@ void TOCProcedureStruct::WriteImpleLines(LineSink& ASink) const {
   ASink.Add("end;");
 }
 
-void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) {
+void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) const {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
   if (!OtherProcedureNames.Empty()) {
     std::string selector = ASink.LineBuffer();
@@ -409,18 +409,8 @@ void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) {
   ASink.Add(std::move(line));
 }
 
-LineList& TOCProcedureStruct::GenerateODCodeLines() {
-  TOCCodeLineElementStruct::GenerateODCodeLines();
-  ODCodeLines.Add("");
-  return ODCodeLines;
-}
-
-void TOCProcedureStruct::WriteODCodeLines(LineSink& ASink) {
-  if (!ODCodeLine.empty() || !HasDeclaration()) {
-    TOCElementStruct::WriteODCodeLines(ASink);
-    return;
-  }
-  WriteDeclaration(ASink);
+void TOCProcedureStruct::WriteLayout(LineSink& ASink) const {
+  if (!ProcedureName.empty()) WriteDeclaration(ASink);
   ASink.Add("");
 }
 

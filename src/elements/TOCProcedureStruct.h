@@ -21,10 +21,7 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   // The same for lines the caller has no further use for: they move into
   // ObjectiveCCodeLines instead of being copied.
   void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) override;
-  // Echo, optional [MethodName] attribute and the declaration, built once;
-  // every call adds one more empty line at the end.
-  LineList& GenerateODCodeLines() override;
-  void WriteODCodeLines(LineSink& ASink) override;
+  // Every further GenerateODCodeLines call adds one more empty line at the end.
   int EmptyLinesPerFurtherCall() const override { return 1; }
   // In an interface block (the owner), "instancetype" is the interface's class.
   std::string InstancetypeName(const std::string& AType) const override;
@@ -46,7 +43,7 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   // The body of T<OwnerName>'s method that calls the event; built once.
   LineList& GetImple();
   // Writes what GetImple would return, without keeping it.
-  void WriteImple(LineSink& ASink);
+  void WriteImple(LineSink& ASink) const;
 
   std::string OwnerName;  // set by the protocol's generator; kept by Clear
   LineList Imple;
@@ -68,11 +65,13 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
  protected:
   // Generation reads the echo of its lines.
   ReadLine GenerationReads() const override { return ReadLine::Echo; }
-  bool HasDeclaration() const override { return !ProcedureName.empty(); }
-  // Echo, optional [MethodName] attribute and the declaration.
-  void WriteDeclaration(LineSink& ASink) override;
+  bool HasLayout() const override { return true; }
+  // Echo, optional [MethodName] attribute and the declaration, then an empty
+  // line; only the empty line for a line that gave no method name.
+  void WriteLayout(LineSink& ASink) const override;
 
  private:
+  void WriteDeclaration(LineSink& ASink) const;
   void WriteImpleLines(LineSink& ASink) const;
   // The Pascal result type; empty for void.
   std::string TranslatedResultType() const;

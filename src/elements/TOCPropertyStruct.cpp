@@ -145,7 +145,7 @@ LineList& TOCPropertyStruct::GetImple() {
   return MakeOnce(Imple, [this](LineSink& ASink) { WriteImpleLines(ASink); });
 }
 
-void TOCPropertyStruct::WriteImple(LineSink& ASink) {
+void TOCPropertyStruct::WriteImple(LineSink& ASink) const {
   WriteMadeOnce(ASink, Imple, [this](LineSink& ATarget) { WriteImpleLines(ATarget); });
 }
 
@@ -183,7 +183,7 @@ std::string TOCPropertyStruct::SetterPascalName() const {
   return SetterFunctionName.empty() ? "set" + UpperFirst(PropertyName) : FixDelphiKeywordName(SetterFunctionName);
 }
 
-void TOCPropertyStruct::WriteDeclaration(LineSink& ASink) {
+void TOCPropertyStruct::WriteLayout(LineSink& ASink) const {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
   const std::string type = PascalType();
 

@@ -42,7 +42,7 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
   // events; built once.
   LineList& GetImple();
   // Writes what GetImple would return, without keeping it.
-  void WriteImple(LineSink& ASink);
+  void WriteImple(LineSink& ASink) const;
 
   std::string OwnerName;  // set by the protocol's generator; kept by Clear
   LineList Imple;
@@ -62,9 +62,9 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
  protected:
   // Generation reads the echo of its line.
   ReadLine GenerationReads() const override { return ReadLine::Echo; }
-  bool HasDeclaration() const override { return !PropertyName.empty(); }
+  bool HasLayout() const override { return !PropertyName.empty(); }
   // Echo, getter and setter declarations (honouring getter= and setter=).
-  void WriteDeclaration(LineSink& ASink) override;
+  void WriteLayout(LineSink& ASink) const override;
 
  private:
   void WriteImpleLines(LineSink& ASink) const;

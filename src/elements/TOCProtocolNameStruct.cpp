@@ -36,12 +36,4 @@ void TOCProtocolNameStruct::Clear() {
 
 void TOCProtocolNameStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCProtocolName(std::move(ACodeLine), *this); }
 
-LineList& TOCProtocolNameStruct::GenerateODCodeLines() {
-  if (!ODCodeLine.empty() || ProtocolName.empty()) return ODCodeLines;
-  ODCodeLines.Clear();
-  CommentObjectiveCCodeLinesToODCodeLines(ODCodeLines);
-  ODCodeLine = ODCodeLines.CommaText();
-  return ODCodeLines;
-}
-
 }  // namespace korvane

@@ -13,13 +13,16 @@ class TOCProtocolNameStruct : public TOCCodeLineElementStruct {
 
   void Clear() override;
   void ParseOCCodeLine(std::string ACodeLine) override;
-  // The echo of every head line given; built once, nothing without a name.
-  LineList& GenerateODCodeLines() override;
 
   std::string ProtocolName;
   std::string ProtocolImpleClassName;  // the adopted protocols, without brackets
   bool ProtocolHasPrivateMember = false;
   bool ProtocolHasEnd = false;  // ";": complete on its line
+
+ protected:
+  // The echo of every head line given; nothing without a name.
+  bool HasLayout() const override { return !ProtocolName.empty(); }
+  void WriteLayout(LineSink& ASink) const override { CommentObjectiveCCodeLinesToODCodeLines(ASink); }
 };
 
 void ExtractOCProtocolName(std::string ACodeLine, TOCProtocolNameStruct& AOCProtocolNameStruct);

@@ -17,31 +17,35 @@ class TOCProtocolStruct final : public TOCElementStruct {
 
   // Frees the members and clears the head; Imple stays once built.
   void Clear() override;
-  // Walks the block: head line and members (which get no owner).
+  // Walks the block: head line and members (which get no owner, but the
+  // protocol's name for the bodies of its implementing class).
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
   // The same walk; the members take their lines out of the block. The
   // block's own copy of its lines is dropped with them.
   void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) override;
-  // Built once per parse, with a fresh GUID.
-  LineList& GenerateODCodeLines() override;
-  void WriteODCodeLines(LineSink& ASink) override;
 
   // Constructor, destructor and forwarding bodies of the implementing class;
   // built once, empty for a forward declaration.
   LineList& GetImple();
   // Writes what GetImple would return, for a holder that drops the protocol
   // afterwards: neither it nor its members keep the bodies.
-  void WriteImple(LineSink& ASink);
+  void WriteImple(LineSink& ASink) const;
 
   LineList Imple;
   TOCProtocolNameStruct OCProtocolNameStruct;
   ElementList OCCodeLineElementStructList;
 
+ protected:
+  bool HasLayout() const override { return !OCProtocolNameStruct.ProtocolName.empty(); }
+  // The interface (with a fresh GUID), the event types and the implementing
+  // class; the members' lines stand in both the interface and the class.
+  void WriteLayout(LineSink& ASink) const override;
+
  private:
-  // The walk over the block's lines once they are cut.
+  // The walk over the block's lines once they are cut; marks the overloaded
+  // methods and names the members' owner.
   void ParseBlock(BlockLines& ALines);
-  void WriteBlock(LineSink& ASink, GeneratedLines AMemberLines);
-  void WriteImpleLines(LineSink& ASink, GeneratedLines AMemberLines);
+  void WriteImpleLines(LineSink& ASink) const;
 };
 
 }  // namespace korvane

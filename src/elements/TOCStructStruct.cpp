@@ -106,7 +106,7 @@ void TOCStructStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   }
 }
 
-void TOCStructStruct::WriteDeclaration(LineSink& ASink) {
+void TOCStructStruct::WriteLayout(LineSink& ASink) const {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
 
   const std::string& n = StructTypeName;
@@ -117,8 +117,11 @@ void TOCStructStruct::WriteDeclaration(LineSink& ASink) {
     return;
   }
   ASink.Add(n, "=record");
+  LineList memberLines;
   for (const auto& member : OCCodeLineElementStructList) {
-    const LineList& memberLines = member->GenerateODCodeLines();
+    memberLines.Clear();
+    LineListSink sink(memberLines);
+    member->WriteODCodeLines(sink);
     if (!memberLines.Empty()) ASink.Add("\t", memberLines[memberLines.Count() - 1]);
   }
   ASink.Add("end;");

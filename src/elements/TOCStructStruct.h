@@ -31,8 +31,8 @@ class TOCStructStruct : public TOCCodeLineElementStruct {
   bool StructHasEnd = false;
 
  protected:
-  bool HasDeclaration() const override { return !StructValueList.Empty() || !StructAliasOf.empty(); }
-  void WriteDeclaration(LineSink& ASink) override;
+  bool HasLayout() const override { return !StructValueList.Empty() || !StructAliasOf.empty(); }
+  void WriteLayout(LineSink& ASink) const override;
 };
 
 // Reads one line: the one-line form, or the head line of a block (its tag and

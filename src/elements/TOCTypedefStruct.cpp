@@ -62,26 +62,10 @@ void TOCTypedefStruct::Clear() {
 
 void TOCTypedefStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCTypedef(std::move(ACodeLine), *this); }
 
-void TOCTypedefStruct::WriteDeclaration(LineSink& ASink) {
+void TOCTypedefStruct::WriteLayout(LineSink& ASink) const {
+  ASink.Add(Note);
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
   if (!DestDataType.empty()) ASink.Add(DestDataType, "=", ConvertTypedefTargetType(SourceDataType), ";");
-}
-
-// The note stands above the lines, outside ODCodeLine.
-LineList& TOCTypedefStruct::GenerateODCodeLines() {
-  if (!ODCodeLine.empty() || !HasDeclaration()) return ODCodeLines;
-  TOCCodeLineElementStruct::GenerateODCodeLines();
-  ODCodeLines.Insert(0, Note);
-  return ODCodeLines;
-}
-
-void TOCTypedefStruct::WriteODCodeLines(LineSink& ASink) {
-  if (!ODCodeLine.empty() || !HasDeclaration()) {
-    TOCElementStruct::WriteODCodeLines(ASink);
-    return;
-  }
-  ASink.Add(Note);
-  WriteDeclaration(ASink);
 }
 
 }  // namespace korvane

@@ -14,10 +14,6 @@ class TOCTypedefStruct : public TOCCodeLineElementStruct {
 
   void Clear() override;
   void ParseOCCodeLine(std::string ACodeLine) override;
-  // The first item is "//" + the header line, CR LF, and the line's comment:
-  // written out it becomes two lines.
-  LineList& GenerateODCodeLines() override;
-  void WriteODCodeLines(LineSink& ASink) override;
 
   std::string SourceDataType;  // the aliased type, as gathered (not translated)
   std::string DestDataType;    // the new type name
@@ -25,8 +21,11 @@ class TOCTypedefStruct : public TOCCodeLineElementStruct {
 
  protected:
   // A line whose types cannot be read is still echoed, so no header text is lost.
-  bool HasDeclaration() const override { return !SourceDataType.empty() || HasCode; }
-  void WriteDeclaration(LineSink& ASink) override;
+  bool HasLayout() const override { return !SourceDataType.empty() || HasCode; }
+  // The note first (whose first item is "//" + the header line, CR LF, and
+  // the line's comment: written out it becomes two lines), then the echo and
+  // the alias.
+  void WriteLayout(LineSink& ASink) const override;
 };
 
 void ExtractOCTypedef(std::string ACodeLine, TOCTypedefStruct& AOCTypedefStruct);

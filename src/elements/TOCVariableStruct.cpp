@@ -34,7 +34,7 @@ void TOCVariableStruct::Clear() {
 
 void TOCVariableStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCVariable(std::move(ACodeLine), *this); }
 
-void TOCVariableStruct::WriteDeclaration(LineSink& ASink) {
+void TOCVariableStruct::WriteLayout(LineSink& ASink) const {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
   const std::string type = ConvertOCTypeToODType(VariableDataType, nullptr);
   ASink.Add(VariableName, ":", type, ";", Note);

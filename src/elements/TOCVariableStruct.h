@@ -20,9 +20,9 @@ class TOCVariableStruct final : public TOCCodeLineElementStruct {
   std::string VariableDataType;  // the C type, stars gathered
 
  protected:
-  bool HasDeclaration() const override { return !VariableName.empty(); }
+  bool HasLayout() const override { return !VariableName.empty(); }
   // The echo of the member line, then "name:type;" followed by the comment.
-  void WriteDeclaration(LineSink& ASink) override;
+  void WriteLayout(LineSink& ASink) const override;
 };
 
 void ExtractOCVariable(std::string ACodeLine, TOCVariableStruct& AOCVariableStruct);

@@ -76,51 +76,51 @@ class UnitBuilder::Recording {
 UnitBuilder::UnitBuilder(const std::string& AUnitName, const std::string& AStaticLibName)
     : unitName_(AUnitName), staticLibName_(AStaticLibName) {}
 
-void UnitBuilder::Add(TOCElementStruct& AElement) { Add(AElement, GeneratedLines::Kept, nullptr); }
+void UnitBuilder::Add(const TOCElementStruct& AElement) { Add(AElement, nullptr); }
 
 void UnitBuilder::Add(std::unique_ptr<TOCElementStruct> AElement) {
-  TOCElementStruct& element = *AElement;
-  Add(element, GeneratedLines::Dropped, std::move(AElement));
+  const TOCElementStruct& element = *AElement;
+  Add(element, std::move(AElement));
 }
 
-void UnitBuilder::Add(TOCElementStruct& AElement, GeneratedLines ALines, std::unique_ptr<TOCElementStruct> AOwned) {
+void UnitBuilder::Add(const TOCElementStruct& AElement, std::unique_ptr<TOCElementStruct> AOwned) {
   const bool isImport = IsImport(AElement);
   if (!importSeen_) {
     if (!isImport) {
-      waiting_.push_back({&AElement, ALines, std::move(AOwned)});
+      waiting_.push_back({&AElement, std::move(AOwned)});
       return;
     }
     importSeen_ = true;
-    for (const Waiting& waiting : waiting_) AddToHead(*waiting.element, waiting.lines);
+    for (const Waiting& waiting : waiting_) AddToHead(*waiting.element);
     waiting_.clear();
   }
   if (isImport) {
-    AddImport(AElement, ALines);
+    AddImport(AElement);
   } else {
-    AddMain(AElement, ALines);
+    AddMain(AElement);
   }
 }
 
-void UnitBuilder::AddToHead(TOCElementStruct& AElement, GeneratedLines ALines) {
+void UnitBuilder::AddToHead(const TOCElementStruct& AElement) {
   const Recording recording(typeNames_[kHead]);
   LineListSink head(head_);
-  WriteGeneratedLines(AElement, head, ALines);
+  AElement.WriteODCodeLines(head);
 }
 
-void UnitBuilder::AddImport(TOCElementStruct& AElement, GeneratedLines ALines) {
+void UnitBuilder::AddImport(const TOCElementStruct& AElement) {
   const Recording recording(typeNames_[kUses]);
   LineListSink uses(uses_);
-  WriteGeneratedLines(AElement, uses, ALines);
+  AElement.WriteODCodeLines(uses);
 }
 
-void UnitBuilder::AddMain(TOCElementStruct& AElement, GeneratedLines ALines) {
+void UnitBuilder::AddMain(const TOCElementStruct& AElement) {
   {
     const Recording recording(typeNames_[kTypes]);
     typeSection_.AddLines(AElement.PreDatatypeDeclareStringList);
     // Routines stand after all types, which so stay in one section: a
     // forward declaration is resolved only within its own section.
     LineSink& sink = DeclaresRoutine(AElement) ? static_cast<LineSink&>(routinesSink_) : typeSection_;
-    WriteGeneratedLines(AElement, sink, ALines);
+    AElement.WriteODCodeLines(sink);
   }
   if (const auto* function = As<TCProcedureStruct>(AElement)) {
     if (function->HasBinding()) {
@@ -137,13 +137,9 @@ void UnitBuilder::AddMain(TOCElementStruct& AElement, GeneratedLines ALines) {
       const Recording recording(typeNames_[kConstants]);
       constants_.Add(constant->GetImple(staticLibName_));
     }
-  } else if (auto* protocol = As<TOCProtocolStruct>(AElement)) {
+  } else if (const auto* protocol = As<TOCProtocolStruct>(AElement)) {
     const Recording recording(typeNames_[kProtocols]);
-    if (ALines == GeneratedLines::Kept) {
-      protocolsSink_.AddLines(protocol->GetImple());
-    } else {
-      protocol->WriteImple(protocolsSink_);
-    }
+    protocol->WriteImple(protocolsSink_);
   }
 }
 
@@ -164,7 +160,7 @@ LineList UnitBuilder::UnitHead() {
 
 PackedLines UnitBuilder::Finish() {
   // Without any import, nothing goes above the unit head.
-  for (const Waiting& waiting : waiting_) AddMain(*waiting.element, waiting.lines);
+  for (const Waiting& waiting : waiting_) AddMain(*waiting.element);
   waiting_.clear();
 
   TConversionState& state = ConversionState();

@@ -23,7 +23,7 @@ class UnitBuilder {
   UnitBuilder& operator=(const UnitBuilder&) = delete;
 
   // The next element; the caller keeps it alive until Finish.
-  void Add(TOCElementStruct& AElement);
+  void Add(const TOCElementStruct& AElement);
   // The next element; freed as soon as the builder is done with it.
   void Add(std::unique_ptr<TOCElementStruct> AElement);
 
@@ -45,15 +45,14 @@ class UnitBuilder {
   // An element waiting for the first import; `owned` holds it when the
   // builder frees it.
   struct Waiting {
-    TOCElementStruct* element;
-    GeneratedLines lines;
+    const TOCElementStruct* element;
     std::unique_ptr<TOCElementStruct> owned;
   };
 
-  void Add(TOCElementStruct& AElement, GeneratedLines ALines, std::unique_ptr<TOCElementStruct> AOwned);
-  void AddToHead(TOCElementStruct& AElement, GeneratedLines ALines);
-  void AddImport(TOCElementStruct& AElement, GeneratedLines ALines);
-  void AddMain(TOCElementStruct& AElement, GeneratedLines ALines);
+  void Add(const TOCElementStruct& AElement, std::unique_ptr<TOCElementStruct> AOwned);
+  void AddToHead(const TOCElementStruct& AElement);
+  void AddImport(const TOCElementStruct& AElement);
+  void AddMain(const TOCElementStruct& AElement);
   LineList UnitHead();
 
   std::string unitName_;

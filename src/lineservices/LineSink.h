@@ -1,6 +1,8 @@
 // Where generated lines go: a line list, when an element keeps its lines, or
 // a packed unit being built, when they are only written out. A layout is
-// written once against a sink and serves both.
+// written once against a sink and serves both. Writing into a sink never
+// changes the element written: writing twice, or generating and then
+// writing, gives the same lines.
 #pragma once
 
 #include <array>

@@ -81,14 +81,13 @@ TEST_F(InterfaceTest, GeneratesInstanceAndClassInterfacesAndImportClass) {
   EXPECT_EQ(element.GetImple(), "function Foo_FakeLoader : Foo; cdecl; external {$I OrvikMapDylibName.inc} name 'OBJC_CLASS_$_Foo';");
 }
 
-TEST_F(InterfaceTest, ClassMethodIsAskedForItsLinesOnlyOnce) {
+TEST_F(InterfaceTest, ClassMethodStandsOnceInTheClassInterface) {
   TOCClassStruct element;
   LineList block = LineList::InputLines({"@interface Foo : NSObject", "+ (void)reset;", "@end"});
   element.ParseObjectiveCCodeLines(block);
-  element.GenerateODCodeLines();
-  auto* method = dynamic_cast<TOCProcedureStruct*>(element.OCCodeLineElementStructList[0].get());
-  ASSERT_NE(method, nullptr);
-  EXPECT_EQ(method->ODCodeLines.Lines(), (Lines{"//+ (void)reset;", "procedure reset;cdecl;", ""}));
+  const Lines lines = element.GenerateODCodeLines().Lines();
+  const Lines classInterface(lines.begin() + 7, lines.begin() + 11);
+  EXPECT_EQ(classInterface, (Lines{"\t//+ (void)reset;", "\tprocedure reset;cdecl;", "\t", "end;"}));
 }
 
 TEST_F(InterfaceTest, HeadNoteCategoryAndForwardDeclaration) {
