@@ -82,34 +82,30 @@ void TOCElementStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) 
   }
 }
 
-void TOCElementStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines /*AKept*/) {
+void TOCElementStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention /*ARetention*/) {
   ParseObjectiveCCodeLines(AObjectiveCCodeLines);
 }
 
-void TOCElementStruct::ParseWalkedBlock(LineList& AObjectiveCCodeLines, ParsedLines AKept) {
-  if (AKept == ParsedLines::Kept) {
-    TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-    return;
-  }
+void TOCElementStruct::ParseWalkedBlock(LineList& AObjectiveCCodeLines, LineRetention ARetention) {
   Clear();
+  ARetention.CopyBlock(AObjectiveCCodeLines, ObjectiveCCodeLines);
   std::string cut;
-  std::string note;
   for (int i = 0; i < AObjectiveCCodeLines.Count(); ++i) {
+    std::string note;
     if (CutAvailabilityMacros(AObjectiveCCodeLines[i], cut, note)) AObjectiveCCodeLines.Set(i, std::move(cut));
+    ARetention.AddNote(NoteLines, std::move(note));
   }
 }
 
-void TOCElementStruct::MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) {
+void TOCElementStruct::MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
   Clear();
   ObjectiveCCodeLines = std::move(AObjectiveCCodeLines);
   // The cuts only make the notes: the lines themselves stay as they are.
-  if (AKept == ParsedLines::Dropped) return;
-  if (NoteLines.Empty()) NoteLines.Reserve(static_cast<std::size_t>(ObjectiveCCodeLines.Count()));
   std::string cut;
   for (const auto& line : ObjectiveCCodeLines) {
     std::string note;
     CutAvailabilityMacros(line, cut, note);
-    NoteLines.Add(std::move(note));
+    ARetention.AddNote(NoteLines, std::move(note));
   }
 }
 
@@ -162,14 +158,7 @@ void TOCCodeLineElementStruct::ParseOCCodeLine(std::string ACodeLine) { StoreOCC
 
 const std::string& TOCCodeLineElementStruct::StoreOCCodeLine(std::string ACodeLine) {
   Clear();
-  const ReadLine read = LinesKept == ParsedLines::Kept ? ReadLine::Both : GenerationReads();
-  if (read == ReadLine::CodeLine) {
-    OCCodeLine = std::move(ACodeLine);
-    return OCCodeLine;
-  }
-  if (read == ReadLine::Both) OCCodeLine = ACodeLine;
-  ObjectiveCCodeLines.Add(std::move(ACodeLine));
-  return ObjectiveCCodeLines[ObjectiveCCodeLines.Count() - 1];
+  return Retention.Store(std::move(ACodeLine), GenerationReads(), OCCodeLine, ObjectiveCCodeLines);
 }
 
 void TOCCodeLineElementStruct::Generated() { ODCodeLine = ODCodeLines.CommaText(); }

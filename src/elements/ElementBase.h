@@ -9,18 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "elements/LineRetention.h"
 #include "lineservices/LineList.h"
 #include "lineservices/LineSink.h"
 #include "lineservices/TypeTranslation.h"
 
 namespace korvane {
-
-// What an element keeps of the lines it parses: all of them, as the model
-// holds them, or only what its generation reads, for a holder that only
-// writes the element out. Dropped are a block's own copy of its lines where
-// the block is not echoed, the cut macros (NoteLines), and the one of a
-// member's two copies of its line (OCCodeLine, echo) its generation skips.
-enum class ParsedLines { Kept, Dropped };
 
 class TOCElementStruct : public InstancetypeNamer {
  public:
@@ -41,8 +35,9 @@ class TOCElementStruct : public InstancetypeNamer {
   // availability macros out of the caller's lines.
   virtual void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines);
   // The block parse for lines the caller gives up: an element may move them
-  // instead of copying them. By default the block parse itself.
-  virtual void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept);
+  // instead of copying them, and keeps what ARetention keeps. By default the
+  // block parse itself.
+  virtual void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention);
   // The element's lines, built by its layout into ODCodeLines on the first
   // call after a parse (an element without a layout returns ODCodeLines as
   // they stand). Each further call adds EmptyLinesPerFurtherCall empty lines.
@@ -82,11 +77,11 @@ class TOCElementStruct : public InstancetypeNamer {
 
   // The base block parse for lines the caller gives up: they move into
   // ObjectiveCCodeLines instead of being copied.
-  void MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept);
-  // The base block parse of a block that walks its member lines itself:
-  // with the lines kept, the block parse; dropped (the block is not echoed),
-  // it only clears and cuts the availability macros out of the given lines.
-  void ParseWalkedBlock(LineList& AObjectiveCCodeLines, ParsedLines AKept);
+  void MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention);
+  // The base block parse of a block that walks its member lines itself: it
+  // clears and cuts the availability macros out of the given lines, keeping
+  // the block's copy and notes as ARetention keeps them.
+  void ParseWalkedBlock(LineList& AObjectiveCCodeLines, LineRetention ARetention);
 
  private:
   bool generated_ = false;  // ODCodeLines hold the layout of the last parse
@@ -104,17 +99,16 @@ class TOCCodeLineElementStruct : public TOCElementStruct {
   void Clear() override;
   // Clear, remember the line and append it to ObjectiveCCodeLines.
   void ParseOCCodeLine(std::string ACodeLine) override;
-  // That base line parse; returns the stored line. With LinesKept Dropped the
-  // line is stored once, where the element's generation reads it.
+  // That base line parse; returns the stored line, stored as Retention
+  // keeps it.
   const std::string& StoreOCCodeLine(std::string ACodeLine);
   std::string Note;
   std::string OCCodeLine;
   std::string ODCodeLine;
-  ParsedLines LinesKept = ParsedLines::Kept;
+  LineRetention Retention = LineRetention::Everything();
 
  protected:
   // Which copy of the parsed line the element's generation reads.
-  enum class ReadLine { Both, Echo, CodeLine };
   virtual ReadLine GenerationReads() const { return ReadLine::Both; }
   // ODCodeLine: the comma text of the generated lines.
   void Generated() override;

@@ -13,7 +13,7 @@ bool IsLineMember(TOCCodeLineBeginType AKind) {
   return AKind == cltNone || AKind == cltSpace || AKind == cltNote || AKind == cltNoUse;
 }
 
-std::unique_ptr<TOCElementStruct> LineMember(TOCCodeLineBeginType AKind, std::string ALine, ParsedLines AKept) {
+std::unique_ptr<TOCElementStruct> LineMember(TOCCodeLineBeginType AKind, std::string ALine, LineRetention ARetention) {
   std::unique_ptr<TOCCodeLineElementStruct> member;
   if (AKind == cltNone || AKind == cltSpace) {
     member = std::make_unique<TOCNoneStruct>();
@@ -21,7 +21,7 @@ std::unique_ptr<TOCElementStruct> LineMember(TOCCodeLineBeginType AKind, std::st
     member = std::make_unique<TOCNoteStruct>();
     if (AKind == cltNoUse) ALine.insert(0, "//");
   }
-  member->LinesKept = AKept;
+  member->Retention = ARetention;
   member->ParseOCCodeLine(std::move(ALine));
   return member;
 }
@@ -43,7 +43,7 @@ std::unique_ptr<TOCElementStruct> GatherBlockComment(BlockLines& ALines, int& AI
     } while (AIndex < ALines.Count());
   }
   auto note = std::make_unique<TOCNoteStruct>();
-  note->TakeObjectiveCCodeLines(std::move(comment), ALines.Kept());
+  note->TakeObjectiveCCodeLines(std::move(comment), ALines.Retention());
   return note;
 }
 
@@ -79,7 +79,7 @@ void ParseMethodLines(BlockLines& ALines, int& AIndex, TOCProcedureStruct& AMeth
     method.Add(std::move(line));
     if (last) break;
   } while (AIndex < ALines.Count());
-  AMethod.TakeObjectiveCCodeLines(std::move(method), ALines.Kept());
+  AMethod.TakeObjectiveCCodeLines(std::move(method), ALines.Retention());
 }
 
 void AddMember(BlockLines& ALines, int& AIndex, TOCCodeLineBeginType AKind,
@@ -90,14 +90,14 @@ void AddMember(BlockLines& ALines, int& AIndex, TOCCodeLineBeginType AKind,
       break;
     case cltProperty: {
       auto property = std::make_unique<TOCPropertyStruct>(AOwner);
-      property->LinesKept = ALines.Kept();
+      property->Retention = ALines.Retention();
       property->ParseOCCodeLine(ALines.Keep(AIndex));
       AMembers.push_back(std::move(property));
       break;
     }
     case cltProcedure: {
       auto method = std::make_unique<TOCProcedureStruct>(AOwner);
-      method->LinesKept = ALines.Kept();
+      method->Retention = ALines.Retention();
       ParseMethodLines(ALines, AIndex, *method);
       AMembers.push_back(std::move(method));
       break;
@@ -107,7 +107,7 @@ void AddMember(BlockLines& ALines, int& AIndex, TOCCodeLineBeginType AKind,
       // function) are shown as lines of no kind, so no header text is lost;
       // "@end" closes the block and stands for itself in Pascal.
       if (AKind != cltEnd) {
-        AMembers.push_back(LineMember(IsLineMember(AKind) ? AKind : cltNone, ALines.Keep(AIndex), ALines.Kept()));
+        AMembers.push_back(LineMember(IsLineMember(AKind) ? AKind : cltNone, ALines.Keep(AIndex), ALines.Retention()));
       }
       break;
   }

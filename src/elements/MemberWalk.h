@@ -19,8 +19,8 @@ namespace korvane {
 // cltNone, cltSpace, cltNote or cltNoUse.
 bool IsLineMember(TOCCodeLineBeginType AKind);
 
-// The member for a line of a kind IsLineMember accepts, keeping AKept of it.
-std::unique_ptr<TOCElementStruct> LineMember(TOCCodeLineBeginType AKind, std::string ALine, ParsedLines AKept);
+// The member for a line of a kind IsLineMember accepts, keeping what ARetention keeps of it.
+std::unique_ptr<TOCElementStruct> LineMember(TOCCodeLineBeginType AKind, std::string ALine, LineRetention ARetention);
 
 // Gathers the "/*" comment that opens on line AIndex into one note member;
 // AIndex ends on the comment's last line.

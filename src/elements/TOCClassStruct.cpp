@@ -38,9 +38,9 @@ void TOCClassStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   ParseBlock(lines);
 }
 
-void TOCClassStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) {
-  ParseWalkedBlock(AObjectiveCCodeLines, AKept);
-  BlockLines lines(AObjectiveCCodeLines, AKept);
+void TOCClassStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
+  ParseWalkedBlock(AObjectiveCCodeLines, ARetention);
+  BlockLines lines(AObjectiveCCodeLines, ARetention);
   ParseBlock(lines);
 }
 

@@ -23,7 +23,7 @@ class TOCClassStruct final : public TOCElementStruct {
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
   // The same walk; the members take their lines out of the block. The
   // block's own copy of its lines is dropped with them.
-  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) override;
+  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) override;
   // The methods of this interface return the class for "instancetype".
   std::string InstancetypeName(const std::string& AType) const override;
 

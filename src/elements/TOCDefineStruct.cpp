@@ -53,7 +53,7 @@ void TOCDefineStruct::Clear() {
 
 void TOCDefineStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCDefine(std::move(ACodeLine), *this); }
 
-void TOCDefineStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines /*AKept*/) {
+void TOCDefineStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention /*ARetention*/) {
   Clear();
   ObjectiveCCodeLines = std::move(AObjectiveCCodeLines);
   DefineIsContinued = true;

@@ -258,11 +258,9 @@ void TOCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines
   ParseOCCodeLine(JoinCodeParts(AObjectiveCCodeLines));
 }
 
-void TOCProcedureStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) {
+void TOCProcedureStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
   Clear();
   ObjectiveCCodeLines = std::move(AObjectiveCCodeLines);
-  const bool keepNotes = AKept == ParsedLines::Kept;
-  if (keepNotes && NoteLines.Empty()) NoteLines.Reserve(static_cast<std::size_t>(ObjectiveCCodeLines.Count()));
   std::string joined;
   std::size_t size = 0;
   for (const auto& line : ObjectiveCCodeLines) size += 1 + line.size();
@@ -272,7 +270,7 @@ void TOCProcedureStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines
   for (const auto& line : ObjectiveCCodeLines) {
     const bool changed = CutAvailabilityMacros(line, cut, note);
     joined.append(" ").append(RemoveNoteOnlyView(changed ? cut : line));
-    if (keepNotes) NoteLines.Add(std::move(note));
+    ARetention.AddNote(NoteLines, std::move(note));
   }
   ParseOCCodeLine(std::move(joined));
 }

@@ -24,9 +24,9 @@ void TOCProtocolStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines)
   ParseBlock(lines);
 }
 
-void TOCProtocolStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) {
-  ParseWalkedBlock(AObjectiveCCodeLines, AKept);
-  BlockLines lines(AObjectiveCCodeLines, AKept);
+void TOCProtocolStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
+  ParseWalkedBlock(AObjectiveCCodeLines, ARetention);
+  BlockLines lines(AObjectiveCCodeLines, ARetention);
   ParseBlock(lines);
 }
 

@@ -22,7 +22,7 @@ class TOCProtocolStruct final : public TOCElementStruct {
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
   // The same walk; the members take their lines out of the block. The
   // block's own copy of its lines is dropped with them.
-  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, ParsedLines AKept) override;
+  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) override;
 
   // Constructor, destructor and forwarding bodies of the implementing class;
   // built once, empty for a forward declaration.

@@ -22,9 +22,9 @@ namespace korvane {
 namespace {
 
 template <typename Element>
-StartedElement FedLine(std::string ALine, ParsedLines AKept) {
+StartedElement FedLine(std::string ALine, LineRetention ARetention) {
   auto element = std::make_unique<Element>();
-  element->LinesKept = AKept;
+  element->Retention = ARetention;
   element->ParseOCCodeLine(std::move(ALine));
   return {std::move(element), BlockEnd::None};
 }
@@ -55,26 +55,26 @@ StartedElement Opening(std::string ALine, Head& (*AHeadOf)(Element&), bool Head:
 
 // A define continued on the next lines (a backslash at the end) gets them as
 // its block.
-StartedElement Define(std::string ALine, ParsedLines AKept) {
+StartedElement Define(std::string ALine, LineRetention ARetention) {
   const bool continued = EndsWithLineContinuation(ALine);
-  StartedElement started = FedLine<TOCDefineStruct>(std::move(ALine), AKept);
+  StartedElement started = FedLine<TOCDefineStruct>(std::move(ALine), ARetention);
   if (continued) started.blockEnd = BlockEnd::Continued;
   return started;
 }
 
 }  // namespace
 
-StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine, ParsedLines AKept) {
-  if (IsLineMember(AKind)) return {LineMember(AKind, std::move(ALine), AKept), BlockEnd::None};
+StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine, LineRetention ARetention) {
+  if (IsLineMember(AKind)) return {LineMember(AKind, std::move(ALine), ARetention), BlockEnd::None};
   switch (AKind) {
     case cltEnd:
       ALine.insert(0, "//");
-      return FedLine<TOCNoteStruct>(std::move(ALine), AKept);
+      return FedLine<TOCNoteStruct>(std::move(ALine), ARetention);
     case cltAnsiCProcedureBegin:
       return Opening(std::move(ALine), Itself<TCProcedureStruct>,
                      &TCProcedureStruct::AnsiCProcedureHasEnd, BlockEnd::CFunction);
     case cltImport:
-      return FedLine<TOCImportHeaderStruct>(std::move(ALine), AKept);
+      return FedLine<TOCImportHeaderStruct>(std::move(ALine), ARetention);
     case cltEnumBegin:
       return Opening(std::move(ALine), Itself<TOCEnumStruct>, &TOCEnumStruct::EnumHasEnd,
                      BlockEnd::Enum);
@@ -82,13 +82,13 @@ StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine, Parse
       return Opening(std::move(ALine), Itself<TOCStructStruct>, &TOCStructStruct::StructHasEnd,
                      BlockEnd::Struct);
     case cltTypedefBegin:
-      return FedLine<TOCTypedefStruct>(std::move(ALine), AKept);
+      return FedLine<TOCTypedefStruct>(std::move(ALine), ARetention);
     case cltClassPreDeclare:
-      return FedLine<TOCClassPreDeclareStruct>(std::move(ALine), AKept);
+      return FedLine<TOCClassPreDeclareStruct>(std::move(ALine), ARetention);
     case cltConst:
-      return FedLine<TOCConstStruct>(std::move(ALine), AKept);
+      return FedLine<TOCConstStruct>(std::move(ALine), ARetention);
     case cltDefine:
-      return Define(std::move(ALine), AKept);
+      return Define(std::move(ALine), ARetention);
     case cltClassBegin:
       return Opening(std::move(ALine), ClassHead, &TOCClassNameStruct::ClassHasEnd,
                      BlockEnd::AtEnd);
@@ -96,11 +96,11 @@ StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine, Parse
       return Opening(std::move(ALine), ProtocolHead, &TOCProtocolNameStruct::ProtocolHasEnd,
                      BlockEnd::AtEnd);
     case cltProperty:
-      return FedLine<TOCPropertyStruct>(std::move(ALine), AKept);
+      return FedLine<TOCPropertyStruct>(std::move(ALine), ARetention);
     case cltProcedure:
-      return FedLine<TOCProcedureStruct>(std::move(ALine), AKept);
+      return FedLine<TOCProcedureStruct>(std::move(ALine), ARetention);
     default:  // comment blocks are gathered by the driver
-      return FedLine<TOCNoneStruct>(std::move(ALine), AKept);
+      return FedLine<TOCNoneStruct>(std::move(ALine), ARetention);
   }
 }
 

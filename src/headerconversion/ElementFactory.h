@@ -27,9 +27,9 @@ struct StartedElement {
 };
 
 // Creates the element for a line of kind AKind and feeds it the line, the
-// element keeping AKept of it. Comment blocks (cltNoteBegin) are gathered by
+// element keeping what ARetention keeps of it. Comment blocks (cltNoteBegin) are gathered by
 // the driver itself.
-StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine, ParsedLines AKept);
+StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine, LineRetention ARetention);
 
 // Whether the element for a line of kind AKind may want the block that
 // follows, the line itself being the block's first line.

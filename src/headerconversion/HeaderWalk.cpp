@@ -66,12 +66,12 @@ class SetAsideText {
 // element's member walk ran past the end of the block (a member left open
 // there): the type names the element met are then dropped from the
 // conversion state, which gains only names that reach the output.
-bool ReadsWalkedBlock(TOCElementStruct& AElement, LineList&& ABlock, ParsedLines AKept) {
+bool ReadsWalkedBlock(TOCElementStruct& AElement, LineList&& ABlock, LineRetention ARetention) {
   TConversionState& state = ConversionState();
   const int pointerTypes = state.ParsedPointerDataTypes.Count();
   const int allTypes = state.ParsedAllDataTypes.Count();
   try {
-    AElement.TakeObjectiveCCodeLines(std::move(ABlock), AKept);
+    AElement.TakeObjectiveCCodeLines(std::move(ABlock), ARetention);
     return true;
   } catch (const EListError&) {
     state.ParsedPointerDataTypes.Truncate(pointerTypes);
@@ -84,22 +84,17 @@ bool ReadsWalkedBlock(TOCElementStruct& AElement, LineList&& ABlock, ParsedLines
 // whose lines, the first saying what happened, are echoed as "//" + line.
 constexpr std::string_view kNotConverted = " Korvane: declaration not converted";
 
-std::unique_ptr<TOCElementStruct> CommentedOut(LineList&& ALines, ParsedLines AKept) {
+std::unique_ptr<TOCElementStruct> CommentedOut(LineList&& ALines, LineRetention ARetention) {
   auto note = std::make_unique<TOCNoteStruct>();
-  note->TakeObjectiveCCodeLines(std::move(ALines), AKept);
+  note->TakeObjectiveCCodeLines(std::move(ALines), ARetention);
   return note;
 }
 
 }  // namespace
 
-UnconvertedDeclarations WalkHeaderElements(LineList& ALines, WalkedLines AWalked,
+UnconvertedDeclarations WalkHeaderElements(LineList& ALines, LineRetention ARetention,
                                            const std::function<void(std::unique_ptr<TOCElementStruct>)>& AOnElement) {
-  const bool release = AWalked == WalkedLines::Released;
-  const auto releaseUpTo = [&](int AFirst, int ALast) {
-    for (int k = AFirst; release && k <= ALast && k < ALines.Count(); ++k) ALines.Take(k);
-  };
-  // Released lines go to elements that are only written out.
-  BlockLines lines = release ? BlockLines(ALines, ParsedLines::Dropped) : BlockLines(ALines);
+  BlockLines lines = BlockLines::OfHeader(ALines, ARetention);
 
   DeclaredClasses declared(ALines);
   UnconvertedDeclarations unconverted;
@@ -111,17 +106,17 @@ UnconvertedDeclarations WalkHeaderElements(LineList& ALines, WalkedLines AWalked
     declared.Reached(ALines[i]);
     if (kind == cltNoteBegin) {
       AOnElement(GatherBlockComment(lines, i));
-      releaseUpTo(first, i);
+      lines.Release(first, i);
       continue;
     }
     // A line that may open a block is read again as the block's first line.
-    StartedElement started = StartElement(kind, MayOpenBlock(kind) ? std::string(ALines[i]) : lines.Keep(i), lines.Kept());
+    StartedElement started = StartElement(kind, MayOpenBlock(kind) ? std::string(ALines[i]) : lines.Keep(i), lines.Retention());
     if (started.blockEnd != BlockEnd::None) {
       // Only interfaces and protocols walk their block's lines on their own,
-      // and so may read past its end. Kept lines stay in ALines for an echo;
-      // released ones move into the block, so their text is set aside.
+      // and so may read past its end. Lines still needed stay in ALines for
+      // an echo; given ones move into the block, so their text is set aside.
       const bool walked = started.blockEnd == BlockEnd::AtEnd;
-      const bool setsAside = walked && release;
+      const bool setsAside = walked && lines.Given();
       setAside.Clear();
       // The closing line is part of the block; the walk resumes after it.
       block.Clear();
@@ -137,21 +132,21 @@ UnconvertedDeclarations WalkHeaderElements(LineList& ALines, WalkedLines AWalked
         if (ClosesBlock(started.blockEnd, block[block.Count() - 1])) break;
       } while (i < ALines.Count());
       if (!walked) {
-        started.element->TakeObjectiveCCodeLines(std::move(block), lines.Kept());
-      } else if (!ReadsWalkedBlock(*started.element, std::move(block), lines.Kept())) {
+        started.element->TakeObjectiveCCodeLines(std::move(block), lines.Retention());
+      } else if (!ReadsWalkedBlock(*started.element, std::move(block), lines.Retention())) {
         LineList echoed;
         echoed.Add(std::string(kNotConverted));
-        if (release) {
+        if (lines.Given()) {
           setAside.AddTo(echoed);
         } else {
           for (int k = first; k <= i; ++k) echoed.Add(ALines[k]);
         }
-        started.element = CommentedOut(std::move(echoed), lines.Kept());
+        started.element = CommentedOut(std::move(echoed), lines.Retention());
         unconverted.push_back(first + 1);
       }
     }
     if (auto* forward = As<TOCClassPreDeclareStruct>(*started.element)) declared.Mark(*forward);
-    releaseUpTo(first, i);
+    lines.Release(first, i);
     AOnElement(std::move(started.element));
   }
   return unconverted;

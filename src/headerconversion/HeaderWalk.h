@@ -8,17 +8,10 @@
 #include <vector>
 
 #include "elements/ElementBase.h"
+#include "elements/LineRetention.h"
 #include "lineservices/LineList.h"
 
 namespace korvane {
-
-// What becomes of the lines walked over.
-enum class WalkedLines {
-  Kept,      // left as they are
-  // emptied once their element is made, the lines of a block moved into it;
-  // the elements keep only what their generation reads (ParsedLines::Dropped)
-  Released,
-};
 
 // The header lines, counted from 1, on which the declarations start that
 // could not be read. Each stands in the output, instead of its conversion,
@@ -31,7 +24,9 @@ using UnconvertedDeclarations = std::vector<int>;
 // or protocol whose member walk runs past the end of its block becomes the
 // echo of its lines, leaving the conversion state as it found it; the walk
 // goes on after the block. Returns where such declarations start.
-UnconvertedDeclarations WalkHeaderElements(LineList& ALines, WalkedLines AWalked,
+// ARetention decides what the elements keep; unless it keeps everything,
+// ALines are emptied as the walk goes, each line moved into its element.
+UnconvertedDeclarations WalkHeaderElements(LineList& ALines, LineRetention ARetention,
                                            const std::function<void(std::unique_ptr<TOCElementStruct>)>& AOnElement);
 
 }  // namespace korvane

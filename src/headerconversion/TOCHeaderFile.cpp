@@ -19,7 +19,7 @@ void TOCHeaderFile::ParseObjectiveCCodeLines(const LineList& AObjectiveCCodeLine
   Clear();
   CodeLines.Assign(AObjectiveCCodeLines);
 
-  UnconvertedLines = WalkHeaderElements(CodeLines, WalkedLines::Kept, [this](std::unique_ptr<TOCElementStruct> AElement) {
+  UnconvertedLines = WalkHeaderElements(CodeLines, LineRetention::Everything(), [this](std::unique_ptr<TOCElementStruct> AElement) {
     OCElementStructList.push_back(std::move(AElement));
   });
 }

@@ -41,7 +41,7 @@ ConvertedHeader ConvertHeaderToUnit(LineList ALines, const std::string& AUnitNam
   std::exception_ptr generationError;
   UnconvertedDeclarations unconverted;
   try {
-    unconverted = WalkHeaderElements(input, WalkedLines::Released, [&](std::unique_ptr<TOCElementStruct> AElement) {
+    unconverted = WalkHeaderElements(input, LineRetention::WhatGenerationReads(), [&](std::unique_ptr<TOCElementStruct> AElement) {
       if (generationError) return;
       try {
         builder.Add(std::move(AElement));
