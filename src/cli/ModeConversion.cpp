@@ -1,5 +1,7 @@
 #include "cli/ModeConversion.h"
 
+#include <utility>
+
 #include "frontend/DeclarationConversion.h"
 
 namespace korvane::cli {
@@ -7,7 +9,7 @@ namespace korvane::cli {
 ConvertedHeader ConvertWithMode(const Mode& AMode, LineList& AInput, const ConversionRequest& ARequest) {
   switch (AMode.kind) {
     case ModeKind::WholeHeader:
-      return ConvertWholeHeader(AInput);
+      return ConvertWholeHeader(std::move(AInput));
     case ModeKind::WholeInputElement:
       return {PackedLines::Of(ConvertWholeInput(AMode.newElement, AInput)), {}};
     case ModeKind::PerLineElement:

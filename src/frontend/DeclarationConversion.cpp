@@ -1,14 +1,10 @@
 #include "frontend/DeclarationConversion.h"
 
-#include "headerconversion/TOCHeaderFile.h"
+#include "headerconversion/UnitAssembly.h"
 
 namespace korvane {
 
-ConvertedHeader ConvertWholeHeader(const LineList& AInput) {
-  TOCHeaderFile header;
-  header.ParseObjectiveCCodeLines(AInput);
-  return {PackedLines::Of(header.GenerateODCodeLines()), std::move(header.UnconvertedLines)};
-}
+ConvertedHeader ConvertWholeHeader(LineList AInput) { return ConvertHeaderToElementLines(std::move(AInput)); }
 
 LineList ConvertWholeInput(NewElementFunction ANewElement, LineList& AInput) {
   const auto element = ANewElement();

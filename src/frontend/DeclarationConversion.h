@@ -19,7 +19,8 @@ std::unique_ptr<TOCElementStruct> NewElement() {
 }
 
 // The input as one header: every element's lines, without the unit frame.
-ConvertedHeader ConvertWholeHeader(const LineList& AInput);
+// Hand the input over with std::move where it is not needed afterwards.
+ConvertedHeader ConvertWholeHeader(LineList AInput);
 
 // The input's own lines handed to one element as its block; the block parse
 // may change AInput (availability macros are cut out of it).

@@ -1,5 +1,7 @@
 #include "headerconversion/TOCHeaderFile.h"
 
+#include <cstdint>
+
 #include "headerconversion/HeaderWalk.h"
 #include "lineservices/ConversionState.h"
 
@@ -19,9 +21,18 @@ void TOCHeaderFile::ParseObjectiveCCodeLines(const LineList& AObjectiveCCodeLine
   Clear();
   CodeLines.Assign(AObjectiveCCodeLines);
 
-  UnconvertedLines = WalkHeaderElements(CodeLines, LineRetention::Everything(), [this](std::unique_ptr<TOCElementStruct> AElement) {
-    OCElementStructList.push_back(std::move(AElement));
-  });
+  // Unnamed enumerations take their numbers as they are parsed; a header
+  // that fails takes none.
+  const std::int32_t enumIndexBefore = state.UnkownEnumIndex;
+  try {
+    UnconvertedLines = WalkHeaderElements(CodeLines, LineRetention::Everything(),
+                                          [this](std::unique_ptr<TOCElementStruct> AElement) {
+                                            OCElementStructList.push_back(std::move(AElement));
+                                          });
+  } catch (...) {
+    state.UnkownEnumIndex = enumIndexBefore;
+    throw;
+  }
 }
 
 LineList& TOCHeaderFile::GenerateODCodeLines() {

@@ -2,9 +2,7 @@
 // model, or straight from the header's lines.
 #include "headerconversion/UnitAssembly.h"
 
-#include <exception>
-
-#include "headerconversion/HeaderWalk.h"
+#include "headerconversion/StreamedWalk.h"
 #include "headerconversion/TOCHeaderFile.h"
 #include "headerconversion/UnitBuilder.h"
 #include "lineservices/ConversionState.h"
@@ -28,34 +26,30 @@ ConvertedHeader ConvertHeaderToUnit(LineList ALines, const std::string& AUnitNam
   TConversionState& state = ConversionState();
   state.ParsedAllDataTypes.Clear();
   state.ParsedPointerDataTypes.Clear();
-  const std::int32_t enumIndexBefore = state.UnkownEnumIndex;
 
   // The walk reads past the end of the lines as empty lines, as any input.
   LineList input = LineList::InputLinesFrom(std::move(ALines));
 
   state.SetUnitSettings(AStaticLibName, AUnitNamePrefix, AUnitNameSuffix);
   UnitBuilder builder(AUnitName, AStaticLibName);
-  // A parse error anywhere in the header is the error reported, as if the
-  // whole header were parsed before anything is generated; so after a
-  // generation error the walk goes on, only to look for one.
-  std::exception_ptr generationError;
-  UnconvertedDeclarations unconverted;
-  try {
-    unconverted = WalkHeaderElements(input, LineRetention::WhatGenerationReads(), [&](std::unique_ptr<TOCElementStruct> AElement) {
-      if (generationError) return;
-      try {
-        builder.Add(std::move(AElement));
-      } catch (...) {
-        generationError = std::current_exception();
-      }
-    });
-  } catch (...) {
-    state.UnkownEnumIndex = enumIndexBefore;
-    throw;
-  }
-  if (generationError) std::rethrow_exception(generationError);
+  UnconvertedDeclarations unconverted =
+      WalkAndWrite(input, [&builder](std::unique_ptr<TOCElementStruct> AElement) { builder.Add(std::move(AElement)); });
   input.Clear();
   return {builder.Finish(), std::move(unconverted)};
+}
+
+ConvertedHeader ConvertHeaderToElementLines(LineList ALines) {
+  TConversionState& state = ConversionState();
+  state.ParsedAllDataTypes.Clear();
+  state.ParsedPointerDataTypes.Clear();
+
+  LineList input = LineList::InputLinesFrom(std::move(ALines));
+  PackedLines lines;
+  PackedLinesSink sink(lines);
+  sink.Add("");
+  UnconvertedDeclarations unconverted =
+      WalkAndWrite(input, [&sink](std::unique_ptr<TOCElementStruct> AElement) { AElement->WriteODCodeLines(sink); });
+  return {std::move(lines), std::move(unconverted)};
 }
 
 }  // namespace korvane

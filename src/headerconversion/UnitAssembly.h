@@ -1,4 +1,5 @@
-// Converting a header straight to its unit.
+// Converting a header straight to its output, element by element, without
+// keeping the header's model.
 #pragma once
 
 #include <string>
@@ -17,5 +18,9 @@ namespace korvane {
 ConvertedHeader ConvertHeaderToUnit(LineList ALines, const std::string& AUnitName,
                                     const std::string& AStaticLibName, const std::string& AUnitNamePrefix,
                                     const std::string& AUnitNameSuffix);
+
+// What TOCHeaderFile::GenerateODCodeLines gives for these lines (an empty
+// line, then every element's lines), made the same way.
+ConvertedHeader ConvertHeaderToElementLines(LineList ALines);
 
 }  // namespace korvane

@@ -37,6 +37,14 @@ bool DeclaresRoutine(const TOCElementStruct& AElement) {
   return constant != nullptr && constant->ConstType == "extern" && !constant->ConstName.empty();
 }
 
+// Whether the element's part of the unit is its lines alone: no block types
+// declared ahead, no routine heading, nothing in the implementation.
+bool GivesOnlyItsLines(const TOCElementStruct& AElement) {
+  return AElement.PreDatatypeDeclareStringList.Empty() && As<TCProcedureStruct>(AElement) == nullptr &&
+         As<TOCClassStruct>(AElement) == nullptr && As<TOCConstStruct>(AElement) == nullptr &&
+         As<TOCProtocolStruct>(AElement) == nullptr;
+}
+
 bool IsImport(const TOCElementStruct& AElement) {
   return As<TOCImportHeaderStruct>(AElement) != nullptr;
 }
@@ -73,6 +81,12 @@ class UnitBuilder::Recording {
   TypeNames& names_;
 };
 
+void UnitBuilder::Replay(const TypeNames& ANames) {
+  TConversionState& state = ConversionState();
+  for (const auto& name : ANames.pointers) AddUnique(state.ParsedPointerDataTypes, name);
+  for (const auto& name : ANames.all) AddUnique(state.ParsedAllDataTypes, name);
+}
+
 UnitBuilder::UnitBuilder(const std::string& AUnitName, const std::string& AStaticLibName)
     : unitName_(AUnitName), staticLibName_(AStaticLibName) {}
 
@@ -87,11 +101,11 @@ void UnitBuilder::Add(const TOCElementStruct& AElement, std::unique_ptr<TOCEleme
   const bool isImport = IsImport(AElement);
   if (!importSeen_) {
     if (!isImport) {
-      waiting_.push_back({&AElement, std::move(AOwned)});
+      Wait(AElement, std::move(AOwned));
       return;
     }
     importSeen_ = true;
-    for (const Waiting& waiting : waiting_) AddToHead(*waiting.element);
+    for (const Waiting& waiting : waiting_) AddToHead(waiting);
     waiting_.clear();
   }
   if (isImport) {
@@ -99,6 +113,41 @@ void UnitBuilder::Add(const TOCElementStruct& AElement, std::unique_ptr<TOCEleme
   } else {
     AddMain(AElement);
   }
+}
+
+void UnitBuilder::Wait(const TOCElementStruct& AElement, std::unique_ptr<TOCElementStruct> AOwned) {
+  if (!AOwned || !GivesOnlyItsLines(AElement)) {
+    waiting_.push_back({&AElement, std::move(AOwned), nullptr});
+    return;
+  }
+  if (waiting_.empty() || waiting_.back().element != nullptr) {
+    waiting_.push_back({nullptr, nullptr, std::make_unique<WrittenLines>()});
+  }
+  WrittenLines& written = *waiting_.back().written;
+  const Recording recording(written.names);
+  PackedLinesSink sink(written.lines);
+  AElement.WriteODCodeLines(sink);
+}
+
+// Type names met earlier join a part's lists as if met now.
+void UnitBuilder::AddToHead(const Waiting& AWaiting) {
+  if (AWaiting.element != nullptr) {
+    AddToHead(*AWaiting.element);
+    return;
+  }
+  const Recording recording(typeNames_[kHead]);
+  Replay(AWaiting.written->names);
+  AWaiting.written->lines.ForEach([this](std::string_view ALine) { head_.Add(std::string(ALine)); });
+}
+
+void UnitBuilder::AddMain(const Waiting& AWaiting) {
+  if (AWaiting.element != nullptr) {
+    AddMain(*AWaiting.element);
+    return;
+  }
+  const Recording recording(typeNames_[kTypes]);
+  Replay(AWaiting.written->names);
+  AWaiting.written->lines.ForEach([this](std::string_view ALine) { typeSection_.Add(ALine); });
 }
 
 void UnitBuilder::AddToHead(const TOCElementStruct& AElement) {
@@ -160,14 +209,11 @@ LineList UnitBuilder::UnitHead() {
 
 PackedLines UnitBuilder::Finish() {
   // Without any import, nothing goes above the unit head.
-  for (const Waiting& waiting : waiting_) AddMain(*waiting.element);
+  for (const Waiting& waiting : waiting_) AddMain(waiting);
   waiting_.clear();
 
-  TConversionState& state = ConversionState();
-  for (const TypeNames& names : typeNames_) {
-    for (const auto& name : names.pointers) AddUnique(state.ParsedPointerDataTypes, name);
-    for (const auto& name : names.all) AddUnique(state.ParsedAllDataTypes, name);
-  }
+  for (const TypeNames& names : typeNames_) Replay(names);
+  const TConversionState& state = ConversionState();
 
   PackedLines unit = PackedLines::Of(UnitHead());
   // The pointer types the generated lines asked for stand right after "type".

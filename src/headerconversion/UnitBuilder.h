@@ -41,15 +41,30 @@ class UnitBuilder {
     LineList all;
   };
   class Recording;
+  // Records the names into the conversion state's lists, as meeting them
+  // again would.
+  static void Replay(const TypeNames& ANames);
 
-  // An element waiting for the first import; `owned` holds it when the
-  // builder frees it.
+  // The lines of elements that give nothing but their lines, written (and
+  // the elements freed) as they came, and the type names they met. Their
+  // lines read the same above the unit head or in the type section, so a
+  // header of many such elements waits in little memory.
+  struct WrittenLines {
+    PackedLines lines;
+    TypeNames names;
+  };
+  // What waits for the first import: an element (`owned` holds it when the
+  // builder frees it), or written lines.
   struct Waiting {
-    const TOCElementStruct* element;
+    const TOCElementStruct* element = nullptr;
     std::unique_ptr<TOCElementStruct> owned;
+    std::unique_ptr<WrittenLines> written;
   };
 
   void Add(const TOCElementStruct& AElement, std::unique_ptr<TOCElementStruct> AOwned);
+  void Wait(const TOCElementStruct& AElement, std::unique_ptr<TOCElementStruct> AOwned);
+  void AddToHead(const Waiting& AWaiting);
+  void AddMain(const Waiting& AWaiting);
   void AddToHead(const TOCElementStruct& AElement);
   void AddImport(const TOCElementStruct& AElement);
   void AddMain(const TOCElementStruct& AElement);

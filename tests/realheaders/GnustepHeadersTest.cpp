@@ -119,6 +119,15 @@ TEST(GnustepHeaders, ConvertToUnitsKeepingEveryLine) {
     EXPECT_EQ(WithoutGuids(unit), WithoutGuids(byModel)) << "the model lays out another unit";
     EXPECT_EQ(header.UnconvertedLines, conversion.UnconvertedLines);
 
+    // The same for the element lines without the unit frame.
+    ConversionState().UnkownEnumIndex = enumIndex;
+    const std::string elementLines = ConvertHeaderToElementLines(input).Lines.Text();
+    ConversionState().UnkownEnumIndex = enumIndex;
+    TOCHeaderFile again;
+    again.ParseObjectiveCCodeLines(input);
+    EXPECT_EQ(WithoutGuids(elementLines), WithoutGuids(again.GenerateODCodeLines().Text()))
+        << "the model gives other element lines";
+
     if (IsValidUtf8(input.Text())) {
       EXPECT_TRUE(IsValidUtf8(unit)) << "invalid UTF-8 in the unit";
     }
