@@ -87,13 +87,10 @@ void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStru
   const int a = Pos("(", t);
   const int f = Pos(";", t);
   e.AnsiCProcedureHasEnd = f > 0 || bodyCloses;
-  if (a > 0) {
-    e.ProcedureName = Trim(CopyView(t, 1, a - 1));
-    FixPointerName(e.ProcedureName, e.ProcedureDataType);
+  if (ReadNameBefore(t, '(', e.ProcedureName, e.ProcedureDataType)) {
     e.Variadic = ExtractCProcedurePararmList(TrimView(CopyView(t, a)), e.ParamNames, e.ParamDataTypes, &e);
-  } else if (f > 0) {
-    e.ProcedureName = Trim(CopyView(t, 1, f - 1));
-    FixPointerName(e.ProcedureName, e.ProcedureDataType);
+  } else {
+    ReadNameBefore(t, ';', e.ProcedureName, e.ProcedureDataType);
   }
 }
 

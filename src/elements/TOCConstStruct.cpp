@@ -106,10 +106,7 @@ void ExtractOCConst(std::string ACodeLine, TOCConstStruct& AOCConstStruct) {
   }
   if (!typeRead) ReadType(t, e, typeBlanks);
 
-  if (const int semicolon = Pos(";", t); semicolon > 0) {
-    e.ConstName = Trim(CopyView(t, 1, semicolon - 1));
-    FixPointerName(e.ConstName, e.ConstDataType);
-  }
+  ReadNameBefore(t, ';', e.ConstName, e.ConstDataType);
 }
 
 void TOCConstStruct::Clear() {

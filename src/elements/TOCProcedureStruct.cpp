@@ -208,29 +208,20 @@ void ExtractOCProcedure(std::string ACodeLine, TOCProcedureStruct& AOCProcedureS
   const int semicolon = Pos(";", rest);
   e.ProcedureHasEnd = semicolon > 0;
   if (colon == 0) {
-    if (semicolon > 0) {
-      e.ProcedureName = Trim(CopyView(rest, 1, semicolon - 1));
-      FixPointerName(e.ProcedureName, e.ProcedureDataType);
-    }
+    ReadNameBefore(rest, ';', e.ProcedureName, e.ProcedureDataType);
     return;
   }
-  e.ProcedureName = Trim(CopyView(rest, 1, colon - 1));
-  FixPointerName(e.ProcedureName, e.ProcedureDataType);
+  ReadNameBefore(rest, ':', e.ProcedureName, e.ProcedureDataType);
   rest = TrimView(CopyView(rest, colon + 1));
 
   if (!CutBracketedType(rest, e.FirstParamDataType, e)) return;
   GetDataType(rest, e.FirstParamDataType, ElementBlockTypes(&e));
 
-  if (const int space = Pos(" ", rest); space > 0) {
-    e.FirstParamName = Trim(CopyView(rest, 1, space - 1));
-    FixPointerName(e.FirstParamName, e.FirstParamDataType);
-    rest = TrimView(CopyView(rest, space + 1));
-  } else {
-    const int end = Pos(";", rest);
-    if (end > 0) e.FirstParamName = Trim(CopyView(rest, 1, end - 1));
-    FixPointerName(e.FirstParamName, e.FirstParamDataType);
+  if (!ReadNameBefore(rest, ' ', e.FirstParamName, e.FirstParamDataType)) {
+    ReadNameBefore(rest, ';', e.FirstParamName, e.FirstParamDataType);
     return;
   }
+  rest = TrimView(CopyView(rest, Pos(" ", rest) + 1));
 
   ParseFurtherParts(rest, e);
 }

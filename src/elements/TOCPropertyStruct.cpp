@@ -68,16 +68,8 @@ void ExtractOCProperty(std::string ACodeLine, TOCPropertyStruct& AOCPropertyStru
     }
   }
 
-  if (const int space = Pos(" ", rest); space > 0) {
-    e.PropertyName = Trim(CopyView(rest, 1, space - 1));
-    FixPointerName(e.PropertyName, e.PropertyDataType);
-  }
-  if (e.PropertyName.empty()) {
-    if (const int end = Pos(";", rest); end > 0) {
-      e.PropertyName = Trim(CopyView(rest, 1, end - 1));
-      FixPointerName(e.PropertyName, e.PropertyDataType);
-    }
-  }
+  ReadNameBefore(rest, ' ', e.PropertyName, e.PropertyDataType);
+  if (e.PropertyName.empty()) ReadNameBefore(rest, ';', e.PropertyName, e.PropertyDataType);
 }
 
 void TOCPropertyStruct::Clear() {

@@ -34,6 +34,14 @@ void FixPointerName(std::string& AName, std::string& ADataType) {
   AName = AnsiReplaceStr(AName, "*", "");
 }
 
+bool ReadNameBefore(std::string_view AText, char ADelimiter, std::string& AName, std::string& ADataType) {
+  const std::size_t at = AText.find(ADelimiter);
+  if (at == std::string_view::npos) return false;
+  AName = Trim(AText.substr(0, at));
+  FixPointerName(AName, ADataType);
+  return true;
+}
+
 GuidText::GuidText(const std::array<std::uint8_t, 16>& ABytes) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   char* at = chars_.data();

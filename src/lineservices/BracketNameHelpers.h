@@ -19,6 +19,11 @@ std::string FixDelphiKeywordName(std::string_view AName);
 // Moves a "*" written against the name onto the type.
 void FixPointerName(std::string& AName, std::string& ADataType);
 
+// Reads the name that ends at the first ADelimiter of AText (trimmed, its
+// stars moved onto ADataType); false, and nothing changed, when AText holds
+// no ADelimiter.
+bool ReadNameBefore(std::string_view AText, char ADelimiter, std::string& AName, std::string& ADataType);
+
 // A GUID's registry form, "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", held
 // in place rather than in a heap string.
 class GuidText {
