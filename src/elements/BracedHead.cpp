@@ -22,4 +22,10 @@ bool ReadBracedHead(const std::string& ACode, bool& AHasEnd, std::string& ATypeN
   return false;
 }
 
+std::string ClosingLineName(std::string_view ACode) {
+  std::string name = Trim(CopyView(ACode, 1, Pos(";", ACode) - 1));
+  if (const int brace = Pos("}", name); brace > 0) name = Trim(CopyView(name, brace + 1));
+  return name;
+}
+
 }  // namespace korvane

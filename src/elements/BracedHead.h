@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "lineservices/LineList.h"
 
@@ -14,5 +15,9 @@ namespace korvane {
 // way, false when the caller has more to read from it.
 bool ReadBracedHead(const std::string& ACode, bool& AHasEnd, std::string& ATypeName,
                     LineList& AValueList);
+
+// The name the code part ACode of a closing line gives, "} Name;": the text
+// before ";" (none without one), after "}" when it holds one, trimmed.
+std::string ClosingLineName(std::string_view ACode);
 
 }  // namespace korvane

@@ -126,8 +126,7 @@ void TOCEnumStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
         EnumValueList.Add("//" + LineAt(lines, i));
       } while (!Contains(LineAt(lines, i), "*/") && i < lines.Count() - 1);
     } else if (const std::string_view code = RemoveNoteOnlyView(line); Contains(code, ";")) {
-      std::string name = Trim(CopyView(code, 1, Pos(";", code) - 1));
-      if (const int brace = Pos("}", name); brace > 0) name = Trim(CopyView(name, brace + 1));
+      const std::string name = ClosingLineName(code);
       if (!name.empty() && !StartsWith(name, "NS_ENUM_AVAILABLE")) EnumTypeName = name;
     } else if (const std::string_view trimmed = TrimView(line); !trimmed.empty() && !StartsWith(trimmed, "{")) {
       // A preprocessor line is no value, and its words are no macros to cut.

@@ -90,9 +90,7 @@ void TOCStructStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
       StructValueList.Add(lines[i]);
       continue;
     }
-    std::string name = Trim(CopyView(code, 1, Pos(";", code) - 1));
-    if (const int brace = Pos("}", name); brace > 0) name = Trim(CopyView(name, brace + 1));
-    StructTypeName = name;
+    StructTypeName = ClosingLineName(code);
   }
   // After the "}" of "struct Tag { ... } variable;" stands a variable, not the
   // type's name.
