@@ -1,7 +1,6 @@
 #include "elements/TOCClassStruct.h"
 
 #include "elements/ElementKind.h"
-#include "elements/MemberWalk.h"
 #include "elements/OverloadMarks.h"
 #include "elements/TOCProcedureStruct.h"
 #include "elements/TOCPropertyStruct.h"
@@ -13,9 +12,8 @@
 namespace korvane {
 
 void TOCClassStruct::Clear() {
-  TOCElementStruct::Clear();
+  TOCMemberBlockStruct::Clear();
   OCClassNameStruct.Clear();
-  OCCodeLineElementStructList.clear();
 }
 
 std::string TOCClassStruct::InstancetypeName(const std::string& /*AType*/) const {
@@ -32,30 +30,14 @@ void TOCClassStruct::ParseInstanceVariables(BlockLines& ALines, int& AIndex) {
   } while (AIndex < ALines.Count());
 }
 
-void TOCClassStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
-  TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  BlockLines lines(AObjectiveCCodeLines);
-  ParseBlock(lines);
+void TOCClassStruct::ReadHead(BlockLines& ALines, int& AIndex) {
+  OCClassNameStruct.ParseOCCodeLine(ALines.Keep(AIndex));
+  if (OCClassNameStruct.ClassHasPrivateMember) ParseInstanceVariables(ALines, AIndex);
 }
 
-void TOCClassStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
-  ParseWalkedBlock(AObjectiveCCodeLines, ARetention);
-  BlockLines lines(AObjectiveCCodeLines, ARetention);
-  ParseBlock(lines);
-}
-
-void TOCClassStruct::ParseBlock(BlockLines& ALines) {
-  for (int i = 0; i < ALines.Count(); ++i) {
-    const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(ALines[i]);
-    if (kind == cltClassBegin) {
-      OCClassNameStruct.ParseOCCodeLine(ALines.Keep(i));
-      if (OCClassNameStruct.ClassHasPrivateMember) ParseInstanceVariables(ALines, i);
-      continue;
-    }
-    AddMember(ALines, i, kind, this, OCCodeLineElementStructList);
-  }
-  // The instance members and the class members (methods and properties) go
-  // into two interfaces.
+// The instance members and the class members (methods and properties) go
+// into two interfaces.
+void TOCClassStruct::MembersRead() {
   MarkOverloads(OCCodeLineElementStructList, DeclaredMethods::Instance);
   MarkOverloads(OCCodeLineElementStructList, DeclaredMethods::Class);
 }

@@ -5,25 +5,19 @@
 
 #include <string>
 
-#include "elements/BlockLines.h"
-#include "elements/ElementBase.h"
 #include "elements/TOCClassNameStruct.h"
+#include "elements/TOCMemberBlockStruct.h"
 
 namespace korvane {
 
-class TOCClassStruct final : public TOCElementStruct {
+class TOCClassStruct final : public TOCMemberBlockStruct {
  public:
   TOCClassStruct() = default;
-  explicit TOCClassStruct(TOCElementStruct* AOwner) : TOCElementStruct(AOwner) {}
+  explicit TOCClassStruct(TOCElementStruct* AOwner) : TOCMemberBlockStruct(AOwner) {}
   ~TOCClassStruct() override { Clear(); }
 
   // Frees the members and clears the head; the head keeps its echo lines.
   void Clear() override;
-  // Walks the block: head line, instance variables, members.
-  void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
-  // The same walk; the members take their lines out of the block. The
-  // block's own copy of its lines is dropped with them.
-  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) override;
   // The methods of this interface return the class for "instancetype".
   std::string InstancetypeName(const std::string& AType) const override;
 
@@ -35,17 +29,18 @@ class TOCClassStruct final : public TOCElementStruct {
   std::string GetImple() const;
 
   TOCClassNameStruct OCClassNameStruct;
-  ElementList OCCodeLineElementStructList;
 
  protected:
   bool HasLayout() const override { return !OCClassNameStruct._ClassName.empty(); }
   // The block's two interfaces (with two fresh GUIDs) and its import class.
   void WriteLayout(LineSink& ASink) const override;
+  TOCCodeLineBeginType HeadKind() const override { return cltClassBegin; }
+  // The head line, then the instance variables when it opens "{".
+  void ReadHead(BlockLines& ALines, int& AIndex) override;
+  // Marks the overloaded methods of each interface.
+  void MembersRead() override;
 
  private:
-  // The walk over the block's lines once they are cut; marks the overloaded
-  // methods of each interface.
-  void ParseBlock(BlockLines& ALines);
   // Instance variables after a head line that opens "{", up to the line whose
   // code holds "}".
   void ParseInstanceVariables(BlockLines& ALines, int& AIndex);

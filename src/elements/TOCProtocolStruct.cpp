@@ -1,10 +1,6 @@
 #include "elements/TOCProtocolStruct.h"
 
-#include <string_view>
-#include <vector>
-
 #include "elements/ElementKind.h"
-#include "elements/MemberWalk.h"
 #include "elements/OverloadMarks.h"
 #include "elements/TOCProcedureStruct.h"
 #include "elements/TOCPropertyStruct.h"
@@ -12,43 +8,40 @@
 
 namespace korvane {
 
-void TOCProtocolStruct::Clear() {
-  TOCElementStruct::Clear();
-  OCProtocolNameStruct.Clear();
-  OCCodeLineElementStructList.clear();
-}
+namespace {
 
-void TOCProtocolStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
-  TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  BlockLines lines(AObjectiveCCodeLines);
-  ParseBlock(lines);
-}
-
-void TOCProtocolStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
-  ParseWalkedBlock(AObjectiveCCodeLines, ARetention);
-  BlockLines lines(AObjectiveCCodeLines, ARetention);
-  ParseBlock(lines);
-}
-
-void TOCProtocolStruct::ParseBlock(BlockLines& ALines) {
-  for (int i = 0; i < ALines.Count(); ++i) {
-    const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(ALines[i]);
-    if (kind == cltProtocolBegin) {
-      OCProtocolNameStruct.ParseOCCodeLine(ALines.Keep(i));
-      continue;
+// Calls AOnMethod with each method and AOnProperty with each property of the
+// members, in order: what the implementing class is made of.
+template <typename OnMethod, typename OnProperty>
+void ForEachMethodAndProperty(const ElementList& AMembers, OnMethod&& AOnMethod, OnProperty&& AOnProperty) {
+  for (const auto& member : AMembers) {
+    if (auto* method = As<TOCProcedureStruct>(*member)) {
+      AOnMethod(*method);
+    } else if (auto* property = As<TOCPropertyStruct>(*member)) {
+      AOnProperty(*property);
     }
-    AddMember(ALines, i, kind, nullptr, OCCodeLineElementStructList);
   }
+}
+
+}  // namespace
+
+void TOCProtocolStruct::Clear() {
+  TOCMemberBlockStruct::Clear();
+  OCProtocolNameStruct.Clear();
+}
+
+void TOCProtocolStruct::ReadHead(BlockLines& ALines, int& AIndex) {
+  OCProtocolNameStruct.ParseOCCodeLine(ALines.Keep(AIndex));
+}
+
+void TOCProtocolStruct::MembersRead() {
   // One interface declares them all, class methods and class properties too;
   // the implementing class repeats them.
   MarkOverloads(OCCodeLineElementStructList, DeclaredMethods::All);
-  for (const auto& member : OCCodeLineElementStructList) {
-    if (auto* method = As<TOCProcedureStruct>(*member)) {
-      method->OwnerName = OCProtocolNameStruct.ProtocolName;
-    } else if (auto* property = As<TOCPropertyStruct>(*member)) {
-      property->OwnerName = OCProtocolNameStruct.ProtocolName;
-    }
-  }
+  const std::string& name = OCProtocolNameStruct.ProtocolName;
+  ForEachMethodAndProperty(
+      OCCodeLineElementStructList, [&name](TOCProcedureStruct& AMethod) { AMethod.OwnerName = name; },
+      [&name](TOCPropertyStruct& AProperty) { AProperty.OwnerName = name; });
 }
 
 void TOCProtocolStruct::WriteLayout(LineSink& ASink) const {
@@ -67,16 +60,17 @@ void TOCProtocolStruct::WriteLayout(LineSink& ASink) const {
   ASink.Add("end;");
   ASink.Add("");
 
-  for (const auto& member : OCCodeLineElementStructList) {
-    if (const auto* method = As<TOCProcedureStruct>(*member)) {
-      std::string line = ASink.LineBuffer();
-      method->AppendDeclareEventDataType(line);
-      ASink.Add(std::move(line));
-    } else if (const auto* property = As<TOCPropertyStruct>(*member)) {
-      ASink.Add(property->GetDeclareEventDataType_Get());
-      if (property->HasSetter()) ASink.Add(property->GetDeclareEventDataType_Set());
-    }
-  }
+  ForEachMethodAndProperty(
+      OCCodeLineElementStructList,
+      [&ASink](const TOCProcedureStruct& AMethod) {
+        std::string line = ASink.LineBuffer();
+        AMethod.AppendDeclareEventDataType(line);
+        ASink.Add(std::move(line));
+      },
+      [&ASink](const TOCPropertyStruct& AProperty) {
+        ASink.Add(AProperty.GetDeclareEventDataType_Get());
+        if (AProperty.HasSetter()) ASink.Add(AProperty.GetDeclareEventDataType_Set());
+      });
   ASink.Add("");
 
   ASink.Add("T", name, "=class(TOCLocal,", name, ")", head.Note);
@@ -84,16 +78,17 @@ void TOCProtocolStruct::WriteLayout(LineSink& ASink) const {
   ASink.Add("\tconstructor Create;");
   ASink.Add("\tdestructor Destroy;override;");
   ASink.Add("public");
-  for (const auto& member : OCCodeLineElementStructList) {
-    if (const auto* method = As<TOCProcedureStruct>(*member)) {
-      std::string line = members.LineBuffer();
-      method->AppendDeclareEventMember(line);
-      members.Add(std::move(line));
-    } else if (const auto* property = As<TOCPropertyStruct>(*member)) {
-      members.Add(property->GetDeclareEventMember_Get());
-      if (property->HasSetter()) members.Add(property->GetDeclareEventMember_Set());
-    }
-  }
+  ForEachMethodAndProperty(
+      OCCodeLineElementStructList,
+      [&members](const TOCProcedureStruct& AMethod) {
+        std::string line = members.LineBuffer();
+        AMethod.AppendDeclareEventMember(line);
+        members.Add(std::move(line));
+      },
+      [&members](const TOCPropertyStruct& AProperty) {
+        members.Add(AProperty.GetDeclareEventMember_Get());
+        if (AProperty.HasSetter()) members.Add(AProperty.GetDeclareEventMember_Set());
+      });
   ASink.Add("");
   // Shown a second time, as a further generation gives them: a method's lines
   // end with one more empty line.
@@ -134,15 +129,11 @@ void TOCProtocolStruct::WriteImpleLines(LineSink& ASink) const {
   ASink.Add("\tInherited;");
   ASink.Add("end;");
   ASink.Add("");
-  for (const auto& member : OCCodeLineElementStructList) {
-    if (const auto* method = As<TOCProcedureStruct>(*member)) {
-      method->WriteImple(ASink);
-      ASink.Add("");
-    } else if (const auto* property = As<TOCPropertyStruct>(*member)) {
-      property->WriteImple(ASink);
-      ASink.Add("");
-    }
-  }
+  const auto writeImple = [&ASink](const auto& AMember) {
+    AMember.WriteImple(ASink);
+    ASink.Add("");
+  };
+  ForEachMethodAndProperty(OCCodeLineElementStructList, writeImple, writeImple);
   ASink.Add("");
 }
 
