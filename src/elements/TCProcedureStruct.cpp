@@ -38,8 +38,7 @@ std::string_view SkipLeadingMacroCalls(std::string_view AText) {
 
 void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStruct) {
   TCProcedureStruct& e = ACProcedureStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
-  const std::string& codeLine = e.OCCodeLine;
+  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   std::string room;
   std::string_view t = DeclarationCodeView(codeLine, e.Note, room);

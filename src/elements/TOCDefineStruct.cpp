@@ -23,8 +23,7 @@ bool PascalStringLiteral(std::string_view AValue, std::string& AResult) {
 
 void ExtractOCDefine(std::string ACodeLine, TOCDefineStruct& AOCDefineStruct) {
   TOCDefineStruct& e = AOCDefineStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
-  const std::string& codeLine = e.OCCodeLine;
+  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;

@@ -76,8 +76,7 @@ std::pair<const std::string*, const std::string*> FirstTwoValueLines(const LineL
 
 void ExtractOCEnum(std::string ACodeLine, TOCEnumStruct& AOCEnumStruct) {
   TOCEnumStruct& e = AOCEnumStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
-  const std::string& codeLine = e.OCCodeLine;
+  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   const std::string t = RemoveNote(TrimView(codeLine), e.Note);
   if (t.empty()) return;

@@ -25,8 +25,7 @@ bool TakeDelimitedName(std::string_view& T, std::string_view AOpen, std::string_
 
 void ExtractOCImportHeader(std::string ACodeLine, TOCImportHeaderStruct& AOCImportHeaderStruct) {
   TOCImportHeaderStruct& e = AOCImportHeaderStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
-  const std::string& codeLine = e.OCCodeLine;
+  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;

@@ -51,8 +51,7 @@ void ReadStructAlias(std::string_view ACode, TOCStructStruct& AStruct) {
 
 void ExtractOCStruct(std::string ACodeLine, TOCStructStruct& AOCStructStruct) {
   TOCStructStruct& e = AOCStructStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
-  const std::string& codeLine = e.OCCodeLine;
+  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   const std::string t = RemoveNote(TrimView(codeLine), e.Note);
   if (t.empty()) return;

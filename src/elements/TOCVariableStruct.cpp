@@ -10,8 +10,7 @@ namespace korvane {
 
 void ExtractOCVariable(std::string ACodeLine, TOCVariableStruct& AOCVariableStruct) {
   TOCVariableStruct& e = AOCVariableStruct;
-  e.TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
-  const std::string& codeLine = e.OCCodeLine;
+  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;
