@@ -95,7 +95,8 @@ dist: windows package
 	@cd $(WINDOWS_BUILD_DIR)/stage && zip -qr $(CURDIR)/dist/$(WINDOWS_ZIP_NAME).zip $(WINDOWS_ZIP_NAME)
 	@ls -l dist
 
-# Conversion speed and memory on generated headers, in a Release build.
+# Conversion speed and memory on generated headers, and start-up time, in a
+# Release build.
 bench:
 	@scripts/install-deps bench
 	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BUILD_BENCH=ON \
@@ -103,7 +104,8 @@ bench:
 	@cmake --build build-bench -j $(JOBS) --target korvane_bench korvane_microbench korvane-cli
 	@status=0; build-bench/bench/korvane_microbench || status=$$?; \
 		build-bench/bench/korvane_bench || status=$$?; \
-		bench/write-gnustep.sh build-bench/korvane-cli; exit $$status
+		bench/write-gnustep.sh build-bench/korvane-cli || status=$$?; \
+		bench/startup.sh build-bench/korvane-cli || status=$$?; exit $$status
 
 # The short session CI runs.
 fuzz-ci:
