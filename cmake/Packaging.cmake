@@ -12,7 +12,7 @@ endif()
 
 install(TARGETS korvane-cli RUNTIME DESTINATION ${KORVANE_INSTALL_BINDIR})
 if(TARGET korvane)
-  install(TARGETS korvane RUNTIME DESTINATION ${KORVANE_INSTALL_BINDIR})
+  install(TARGETS korvane RUNTIME DESTINATION ${KORVANE_INSTALL_BINDIR} BUNDLE DESTINATION .)
   install(FILES data/korvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES data/korvane.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
