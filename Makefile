@@ -68,7 +68,7 @@ fuzz: deps
 # korvane-cli) run under Wine.
 windows:
 	@scripts/install-deps windows
-	@cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	@cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DKORVANE_BUILD_GUI=OFF \
 		-DKORVANE_LINUX_CLI=$(abspath $(BUILD_DIR))/korvane-cli >/dev/null
 	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target korvane-cli
