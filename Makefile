@@ -6,7 +6,13 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 300
 FUZZ_CXX ?= clang++-14
 
-.PHONY: all deps configure build test demo gui clean test-sanitize fuzz fuzz-ci bench check-units
+VERSION := $(shell sed -n 's/^project.Korvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+WINDOWS_BUILD_DIR ?= build-windows
+PACKAGE_BUILD_DIR ?= build-package
+WINDOWS_ZIP_NAME = korvane-cli-$(VERSION)-windows-x64
+
+.PHONY: all deps configure build test demo gui clean test-sanitize fuzz fuzz-ci bench check-units \
+	windows test-windows package dist
 
 all: build
 
@@ -57,18 +63,53 @@ fuzz: deps
 	@cmake --build build-fuzz -j $(JOBS) --target korvane_fuzz
 	@scripts/fuzz build-fuzz $(FUZZ_SECONDS)
 
-# Conversion speed and memory on generated headers, in a Release build.
-bench: deps
+# korvane-cli.exe for 64-bit Windows, cross-built with MinGW-w64 and linked
+# statically. Its tests (and the end-to-end check against the build machine's
+# korvane-cli) run under Wine.
+windows:
+	@scripts/install-deps windows
+	@cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DKORVANE_BUILD_GUI=OFF \
+		-DKORVANE_LINUX_CLI=$(abspath $(BUILD_DIR))/korvane-cli >/dev/null
+	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target korvane-cli
+
+test-windows: configure windows
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target korvane-cli
+	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	@cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package of the window and korvane-cli in dist/, then installed
+# into a temporary root and run there.
+package:
+	@scripts/install-deps package
+	@cmake -S . -B $(PACKAGE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BUILD_TESTS=OFF >/dev/null
+	@cmake --build $(PACKAGE_BUILD_DIR) -j $(JOBS)
+	@cd $(PACKAGE_BUILD_DIR) && cpack -B packages >/dev/null
+	@mkdir -p dist && cp $(PACKAGE_BUILD_DIR)/packages/*.deb dist/
+	@scripts/check-deb dist/korvane_$(VERSION)_amd64.deb
+
+# Everything we ship: the Windows zip and the Linux packages, in dist/.
+dist: windows package
+	@rm -rf $(WINDOWS_BUILD_DIR)/stage dist/$(WINDOWS_ZIP_NAME).zip
+	@cmake --install $(WINDOWS_BUILD_DIR) --strip --prefix $(WINDOWS_BUILD_DIR)/stage/$(WINDOWS_ZIP_NAME) >/dev/null
+	@cd $(WINDOWS_BUILD_DIR)/stage && zip -qr $(CURDIR)/dist/$(WINDOWS_ZIP_NAME).zip $(WINDOWS_ZIP_NAME)
+	@ls -l dist
+
+# Conversion speed and memory on generated headers, and start-up time, in a
+# Release build.
+bench:
+	@scripts/install-deps bench
 	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BUILD_BENCH=ON \
 		-DKORVANE_BUILD_GUI=OFF -DKORVANE_BUILD_TESTS=OFF >/dev/null
 	@cmake --build build-bench -j $(JOBS) --target korvane_bench korvane_microbench korvane-cli
 	@status=0; build-bench/bench/korvane_microbench || status=$$?; \
 		build-bench/bench/korvane_bench || status=$$?; \
-		bench/write-gnustep.sh build-bench/korvane-cli; exit $$status
+		bench/write-gnustep.sh build-bench/korvane-cli || status=$$?; \
+		bench/startup.sh build-bench/korvane-cli || status=$$?; exit $$status
 
 # The short session CI runs.
 fuzz-ci:
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
 
 clean:
-	@rm -rf $(BUILD_DIR) build-*
+	@rm -rf $(BUILD_DIR) build-* dist

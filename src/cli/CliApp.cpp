@@ -18,6 +18,7 @@
 #include "frontend/InputText.h"
 #include "frontend/TextFiles.h"
 #include "lineservices/Platform.h"
+#include "lineservices/Utf8Paths.h"
 
 namespace korvane::cli {
 
@@ -74,6 +75,9 @@ void DescribeOptions(CLI::App& app, Options& options) {
                "which Delphi needs to read non-ASCII text as UTF-8");
   app.add_option("FILE", options.files, "Header files; '-' or none reads standard input");
   app.set_version_flag("--version", std::string(ProgramName) + " " + KORVANE_VERSION);
+  // On by default on Windows, where it takes an absolute path such as
+  // "/home/me/x.h" (under Wine) for an option.
+  app.allow_windows_style_options(false);
 }
 
 // Writes every line followed by CR LF, as the window saves a unit; the
@@ -96,8 +100,8 @@ bool ConvertOne(const Mode& AMode, const std::string& AFile, const Options& AOpt
   try {
     ConversionRequest request{std::nullopt, AOptions.unitName, AOptions.unitNamePrefix,
                               AOptions.unitNameSuffix, AOptions.staticLibraryName};
-    if (!fromStdin) request.path = AFile;
-    LineList input = fromStdin ? ReadInputStream(AIn) : ReadInputFile(AFile);
+    if (!fromStdin) request.path = PathFromUtf8(AFile);
+    LineList input = fromStdin ? ReadInputStream(AIn) : ReadInputFile(*request.path);
     // The whole output is built before anything is written, so a failing
     // input leaves no partial output behind.
     const ConvertedHeader converted = ConvertWithMode(AMode, input, request);

@@ -1,11 +1,12 @@
 #include "cli/UnitMode.h"
 
 #include "headerconversion/UnitAssembly.h"
+#include "lineservices/Utf8Paths.h"
 
 namespace korvane::cli {
 
 UnitSettings UnitSettingsFor(const ConversionRequest& ARequest) {
-  UnitSettings settings = UnitSettingsForHeader(ARequest.path ? ARequest.path->string() : "");
+  UnitSettings settings = UnitSettingsForHeader(ARequest.path ? Utf8FromPath(*ARequest.path) : "");
   if (ARequest.unitName) settings.unitName = *ARequest.unitName;
   if (ARequest.unitNamePrefix) settings.prefix = *ARequest.unitNamePrefix;
   if (ARequest.unitNameSuffix) settings.suffix = *ARequest.unitNameSuffix;

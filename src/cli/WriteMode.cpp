@@ -9,6 +9,7 @@
 #include "frontend/BatchConversion.h"
 #include "frontend/ConversionWarning.h"
 #include "frontend/UnitNaming.h"
+#include "lineservices/Utf8Paths.h"
 
 namespace korvane::cli {
 
@@ -22,7 +23,7 @@ class CliBatch : public BatchFrontEnd {
 
   void UnitWritten(const fs::path& AUnitPath, const PackedLines&) override { List(AUnitPath); }
   void DeclarationNotConverted(const fs::path& AHeader, int ALine) override {
-    err_ << ProgramName << ": " << DeclarationNotConvertedWarning(AHeader.string(), ALine) << "\n";
+    err_ << ProgramName << ": " << DeclarationNotConvertedWarning(Utf8FromPath(AHeader), ALine) << "\n";
   }
   void IncludeFileWritten(const fs::path& APath) override { List(APath); }
   bool Failed(const fs::path&, const std::string& AReason) override {
@@ -34,7 +35,7 @@ class CliBatch : public BatchFrontEnd {
   // Flushed at once, so that a run killed halfway still lists every file it
   // wrote. A listing that cannot be written does not stop the writing.
   void List(const fs::path& APath) {
-    out_.Write([&APath](std::ostream& out) { out << APath.string() << "\n"; });
+    out_.Write([&APath](std::ostream& out) { out << Utf8FromPath(APath) << "\n"; });
     out_.Flush();
   }
 
@@ -57,7 +58,7 @@ BatchSettings SettingsFor(const WriteOptions& AOptions) {
     settings.StaticLibPath = FrameworkLibraryText(*framework);
     settings.StaticLibPathIncContent = FrameworkIncContent(*framework);
   }
-  if (AOptions.outDir) settings.OutDir = *AOptions.outDir;
+  if (AOptions.outDir) settings.OutDir = PathFromUtf8(*AOptions.outDir);
   settings.Mark = AOptions.mark;
   return settings;
 }
@@ -81,7 +82,7 @@ int RunWriteMode(const WriteOptions& AOptions, StandardOutput& AOut, std::ostrea
   }
   if (AOptions.outDir) {
     std::error_code error;
-    fs::create_directories(*AOptions.outDir, error);
+    fs::create_directories(PathFromUtf8(*AOptions.outDir), error);
     if (error) {
       AErr << ProgramName << ": cannot create folder \"" << *AOptions.outDir << "\". "
            << error.message() << "\n";
@@ -89,9 +90,9 @@ int RunWriteMode(const WriteOptions& AOptions, StandardOutput& AOut, std::ostrea
     }
   }
   CliBatch batch(AOut, AErr);
-  const BatchResult result = ConvertHeadersToUnits(
-      std::vector<fs::path>(AOptions.headers.begin(), AOptions.headers.end()),
-      SettingsFor(AOptions), batch);
+  std::vector<fs::path> headers;
+  for (const std::string& header : AOptions.headers) headers.push_back(PathFromUtf8(header));
+  const BatchResult result = ConvertHeadersToUnits(headers, SettingsFor(AOptions), batch);
   return result.Failures == 0 ? ExitSuccess : ExitConversionError;
 }
 

@@ -8,6 +8,7 @@
 #include "frontend/UnitNaming.h"
 #include "headerconversion/UnitAssembly.h"
 #include "lineservices/TextPrimitives.h"
+#include "lineservices/Utf8Paths.h"
 
 namespace korvane {
 
@@ -22,8 +23,8 @@ class WrittenFiles {
   void CheckFree(const fs::path& APath) const {
     const auto at = written_.find(Key(APath));
     if (at != written_.end()) {
-      throw std::runtime_error("\"" + APath.string() + "\" was already written for \"" +
-                               at->second.string() + "\" in this run; not overwritten.");
+      throw std::runtime_error("\"" + Utf8FromPath(APath) + "\" was already written for \"" +
+                               Utf8FromPath(at->second) + "\" in this run; not overwritten.");
     }
   }
   void Add(const fs::path& APath, const fs::path& AFor) { written_.emplace(Key(APath), AFor); }
@@ -33,7 +34,7 @@ class WrittenFiles {
     std::error_code error;
     fs::path key = fs::absolute(APath, error);
     if (!error) key = fs::weakly_canonical(key, error);
-    return error ? APath.lexically_normal().string() : key.string();
+    return error ? Utf8FromPath(APath.lexically_normal()) : Utf8FromPath(key);
   }
 
   std::map<std::string, fs::path> written_;
@@ -46,7 +47,7 @@ fs::path TargetFolder(const fs::path& AHeader, const BatchSettings& ASettings) {
 std::string Described(const fs::path& AFile, const std::exception& AError) {
   // File errors already name the file they concern; others get the header.
   if (dynamic_cast<const EFileError*>(&AError) != nullptr) return AError.what();
-  return "\"" + AFile.string() + "\": " + AError.what();
+  return "\"" + Utf8FromPath(AFile) + "\": " + AError.what();
 }
 
 }  // namespace
@@ -65,15 +66,15 @@ BatchResult ConvertHeadersToUnits(const std::vector<fs::path>& AHeaders,
     AFrontEnd.HeaderStarting(i, count, header);
     try {
       LineList lines = AFrontEnd.HeaderLines(i, header);
-      const std::string unitName = UnitNameFromHeaderPath(header.string());
+      const std::string unitName = UnitNameFromHeaderPath(Utf8FromPath(header));
       AFrontEnd.UnitNamed(unitName);
       if (Trim(unitName).empty()) {
         throw std::runtime_error("its file name gives no unit name; no unit written.");
       }
       const fs::path unitPath =
           TargetFolder(header, ASettings) /
-          UnitFileName({unitName, ASettings.StaticLibPath, ASettings.UnitNamePrefix,
-                        ASettings.UnitNameSuffix});
+          PathFromUtf8(UnitFileName({unitName, ASettings.StaticLibPath, ASettings.UnitNamePrefix,
+                                     ASettings.UnitNameSuffix}));
       written.CheckFree(unitPath);
       const ConvertedHeader unit = ConvertHeaderToUnit(std::move(lines), unitName, ASettings.StaticLibPath,
                                                        ASettings.UnitNamePrefix, ASettings.UnitNameSuffix);
@@ -87,7 +88,7 @@ BatchResult ConvertHeadersToUnits(const std::vector<fs::path>& AHeaders,
       if (!AFrontEnd.Failed(header, Described(header, error))) break;
     }
     if (i == 0 && !ASettings.StaticLibFileName.empty()) {
-      const fs::path includePath = TargetFolder(header, ASettings) / ASettings.StaticLibFileName;
+      const fs::path includePath = TargetFolder(header, ASettings) / PathFromUtf8(ASettings.StaticLibFileName);
       try {
         written.CheckFree(includePath);
         WriteTextFile(includePath, LineList{ASettings.StaticLibPathIncContent}, ASettings.Mark);

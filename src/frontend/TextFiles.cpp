@@ -2,6 +2,7 @@
 
 #include "frontend/InputText.h"
 #include "lineservices/Platform.h"
+#include "lineservices/Utf8Paths.h"
 
 namespace korvane {
 
@@ -45,7 +46,7 @@ LineList ReadUtf8HeaderFile(const std::filesystem::path& path) {
   // Line breaks are ASCII, so checking line by line checks the whole text.
   for (const std::string& line : lines) {
     if (!IsValidUtf8(line)) {
-      throw EFileError("File \"" + path.string() + "\" is not UTF-8 text. Save it as UTF-8 and load it again.");
+      throw EFileError("File \"" + Utf8FromPath(path) + "\" is not UTF-8 text. Save it as UTF-8 and load it again.");
     }
   }
   return lines;

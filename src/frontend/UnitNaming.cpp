@@ -1,6 +1,7 @@
 #include "frontend/UnitNaming.h"
 
 #include "lineservices/TextPrimitives.h"
+#include "lineservices/Utf8Paths.h"
 
 namespace korvane {
 
@@ -9,7 +10,7 @@ UnitSettings DefaultUnitSettings() {
 }
 
 std::string UnitNameFromHeaderPath(std::string_view path) {
-  const auto slash = path.rfind('/');
+  const auto slash = LastPathSeparator(path);
   std::string name = AnsiReplaceStr(slash == std::string_view::npos ? path : path.substr(slash + 1),
                                     "+", "_");
   const std::size_t lastTwo = Utf8LastCharsOffset(name, 2);
@@ -21,7 +22,7 @@ std::optional<std::string> FrameworkNameFromPath(std::string_view path) {
   const auto bundle = path.find(".framework");
   if (bundle == std::string_view::npos) return std::nullopt;
   const std::string_view before = path.substr(0, bundle);
-  const auto slash = before.rfind('/');
+  const auto slash = LastPathSeparator(before);
   return std::string(slash == std::string_view::npos ? before : before.substr(slash + 1));
 }
 

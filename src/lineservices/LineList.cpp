@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "lineservices/Utf8Paths.h"
 namespace korvane {
 
 EListError::EListError(int index)
@@ -234,7 +235,7 @@ std::vector<std::string> SplitIntoLines(std::string_view text) {
 namespace {
 
 std::string FileError(const char* AWhat, const std::filesystem::path& APath, int AErrno) {
-  return std::string(AWhat) + " \"" + APath.string() + "\". " + std::strerror(AErrno);
+  return std::string(AWhat) + " \"" + Utf8FromPath(APath) + "\". " + std::strerror(AErrno);
 }
 
 std::string ReadWholeFile(const std::filesystem::path& APath) {

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "lineservices/LineList.h"
+#include "lineservices/Utf8Paths.h"
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -64,7 +65,7 @@ void ReplaceFileContents(const std::filesystem::path& target,
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) {
-      throw EFileError("Cannot create file \"" + target.string() + "\". " + std::strerror(errno));
+      throw EFileError("Cannot create file \"" + Utf8FromPath(target) + "\". " + std::strerror(errno));
     }
     writeContents(out);
     out.close();
@@ -72,7 +73,7 @@ void ReplaceFileContents(const std::filesystem::path& target,
       const std::string reason = std::strerror(errno);
       std::error_code ignored;
       std::filesystem::remove(temporary, ignored);
-      throw EFileError("Cannot write file \"" + target.string() + "\". " + reason);
+      throw EFileError("Cannot write file \"" + Utf8FromPath(target) + "\". " + reason);
     }
   }
   std::error_code error;
@@ -80,7 +81,7 @@ void ReplaceFileContents(const std::filesystem::path& target,
   if (error) {
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-    throw EFileError("Cannot write file \"" + target.string() + "\". " + error.message());
+    throw EFileError("Cannot write file \"" + Utf8FromPath(target) + "\". " + error.message());
   }
 }
 

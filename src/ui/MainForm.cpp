@@ -30,6 +30,7 @@
 #include "frontend/TextFiles.h"
 #include "frontend/UnitNaming.h"
 #include "lineservices/TextPrimitives.h"
+#include "lineservices/Utf8Paths.h"
 #include "ui/ConversionButtons.h"
 #include "ui/DroppedHeaders.h"
 #include "ui/MemoLines.h"
@@ -45,6 +46,9 @@ constexpr char kFileListName[] = "NeedConvertFilePaths.txt";
 
 std::string ToStd(const QString& AText) { return AText.toStdString(); }
 QString ToQt(const std::string& AText) { return QString::fromStdString(AText); }
+// File names go through UTF-8, which carries every name on every platform.
+std::filesystem::path ToPath(const QString& AText) { return PathFromUtf8(ToStd(AText)); }
+QString ToQt(const std::filesystem::path& APath) { return ToQt(Utf8FromPath(APath)); }
 
 QLabel* MakeCaptionPanel(const QString& AName, const QString& ACaption, int AHeight) {
   auto* panel = new QLabel(ACaption);
@@ -407,10 +411,10 @@ void TfrmMain::ChooseFiles(const QStringList& AFilePaths) {
 
 void TfrmMain::LoadFile(const QString& AFilePath) {
   Guarded([&] {
-    const std::filesystem::path path = ToStd(AFilePath);
+    const std::filesystem::path path = ToPath(AFilePath);
     memOCCodeLines->setPlainText(MemoTextFromLines(ReadUtf8HeaderFile(path)));
-    edtUnitName->setText(ToQt(UnitNameFromHeaderPath(path.string())));
-    const std::optional<std::string> framework = FrameworkNameFromPath(path.string());
+    edtUnitName->setText(ToQt(UnitNameFromHeaderPath(Utf8FromPath(path))));
+    const std::optional<std::string> framework = FrameworkNameFromPath(Utf8FromPath(path));
     if (chkIsAutoNameLibInc->isChecked() && framework) {
       edtStaticLibFileName->setText(ToQt(FrameworkIncFileName(*framework)));
       edtStaticLibPath->setText(ToQt(FrameworkLibraryText(*framework)));
@@ -445,12 +449,12 @@ class WindowBatch : public BatchFrontEnd {
       : form_(AForm), progress_(AProgress), inputLines_(std::move(AInputLines)) {}
 
   void HeaderStarting(int AIndex, int ACount, const std::filesystem::path& AHeader) override {
-    std::cerr << "frmMain.btnSaveToFileClick " << AHeader.string() << std::endl;
+    std::cerr << "frmMain.btnSaveToFileClick " << Utf8FromPath(AHeader) << std::endl;
     progress_.setValue(AIndex);
     progress_.setLabelText(QString("Converting %1 of %2: %3")
                                .arg(AIndex + 1)
                                .arg(ACount)
-                               .arg(ToQt(AHeader.filename().string())));
+                               .arg(ToQt(AHeader.filename())));
   }
 
   LineList HeaderLines(int AIndex, const std::filesystem::path& AHeader) override {
@@ -469,7 +473,7 @@ class WindowBatch : public BatchFrontEnd {
   }
 
   void DeclarationNotConverted(const std::filesystem::path& AHeader, int ALine) override {
-    warnings_ += ToQt(DeclarationNotConvertedWarning(AHeader.string(), ALine));
+    warnings_ += ToQt(DeclarationNotConvertedWarning(Utf8FromPath(AHeader), ALine));
   }
 
   bool Failed(const std::filesystem::path&, const std::string& AReason) override {
@@ -493,7 +497,7 @@ class WindowBatch : public BatchFrontEnd {
 void TfrmMain::btnSaveToFileClick() {
   const int count = memNeedConvertFilePath->count();
   std::vector<std::filesystem::path> headers;
-  for (int i = 0; i < count; ++i) headers.emplace_back(ToStd(memNeedConvertFilePath->item(i)->text()));
+  for (int i = 0; i < count; ++i) headers.push_back(ToPath(memNeedConvertFilePath->item(i)->text()));
   if (headers.empty()) return;
 
   // The progress dialog lets events through; the window takes no input until

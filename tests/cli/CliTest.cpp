@@ -91,6 +91,14 @@ TEST_F(CliTest, UnreadableFileIsReportedAndTheOthersStillConverted) {
                 "\". Is a directory\n");
 }
 
+TEST_F(CliTest, AnAbsolutePathIsAFileNotAnOption) {
+  // Windows programs often take "/x" for an option; here it is always a file.
+  const auto result = RunCli({"/no-such-folder/Missing.h"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(result.err.starts_with("korvane-cli: /no-such-folder/Missing.h: Cannot open file"))
+      << result.err;
+}
+
 TEST_F(CliTest, UnreadableDeclarationIsEchoedAndWarnedOfWithoutFailing) {
   // A method left open at the end of an interface block walks past the block.
   const std::string text = "// before\n@interface Foo : NSObject\n- (void)foo\n@end\n// after\n";

@@ -21,6 +21,12 @@ TEST(UnitNaming, UnitNameFromHeaderPath) {
       {"", ""},
       {"/x/Kart\xC3\xA9.h", "Kart\xC3\xA9"},
       {"/x/\xC3\xA9h", "\xC3\xA9h"},  // the last two characters are "éh", not ".h"
+#if defined(_WIN32)
+      {"C:\\SDK\\Atlas.framework\\Headers\\Route.h", "Route"},
+      {"C:\\x/y\\Route.h", "Route"},
+#else
+      {"dir/back\\slash.h", "back\\slash"},  // a letter of the name, not a separator
+#endif
   };
   for (const auto& c : cases) EXPECT_EQ(UnitNameFromHeaderPath(c.path), c.name) << c.path;
 }
@@ -30,6 +36,9 @@ TEST(UnitNaming, FrameworkNameIsTheSegmentBeforeTheBundle) {
   EXPECT_EQ(FrameworkNameFromPath("Atlas.framework/Headers/Route.h"), "Atlas");
   EXPECT_EQ(FrameworkNameFromPath("/a/B.framework/Frameworks/C.framework/H/x.h"), "B");
   EXPECT_EQ(FrameworkNameFromPath("/SDK/include/Route.h"), std::nullopt);
+#if defined(_WIN32)
+  EXPECT_EQ(FrameworkNameFromPath("C:\\SDK\\Atlas.framework\\Headers\\Route.h"), "Atlas");
+#endif
 }
 
 TEST(UnitNaming, FrameworkTexts) {
