@@ -2,26 +2,29 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QFontDatabase>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <exception>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 
 #include "frontend/BatchConversion.h"
@@ -30,10 +33,17 @@
 #include "frontend/TextFiles.h"
 #include "frontend/UnitNaming.h"
 #include "lineservices/TextPrimitives.h"
+#include "ui/CodeHighlighters.h"
 #include "ui/ConversionButtons.h"
 #include "ui/DroppedHeaders.h"
+#include "ui/FixedControls.h"
+#include "ui/LongTexts.h"
 #include "ui/MemoLines.h"
 #include "ui/SampleHeader.h"
+#include "ui/WindowBatch.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowSettings.h"
+#include "ui/Wording.h"
 
 namespace korvane {
 
@@ -46,74 +56,10 @@ constexpr char kFileListName[] = "NeedConvertFilePaths.txt";
 std::string ToStd(const QString& AText) { return AText.toStdString(); }
 QString ToQt(const std::string& AText) { return QString::fromStdString(AText); }
 
-QLabel* MakeCaptionPanel(const QString& AName, const QString& ACaption, int AHeight) {
-  auto* panel = new QLabel(ACaption);
-  panel->setObjectName(AName);
-  panel->setAlignment(Qt::AlignCenter);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setFixedHeight(AHeight);
-  return panel;
-}
-
-QFrame* MakePanel(const QString& AName, int AHeight) {
-  auto* panel = new QFrame;
-  panel->setObjectName(AName);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setFixedHeight(AHeight);
-  return panel;
-}
-
-template <class TWidget>
-TWidget* Named(TWidget* AWidget, const QString& AName) {
-  AWidget->setObjectName(AName);
-  return AWidget;
-}
-
-QPushButton* MakeButton(QWidget* AParent, const QString& AName, const QString& ACaption, int ALeft,
-                        int ATop, int AWidth, int AHeight) {
-  auto* button = Named(new QPushButton(ACaption, AParent), AName);
-  button->setGeometry(ALeft, ATop, AWidth, AHeight);
-  return button;
-}
-
-QLabel* MakeLabel(QWidget* AParent, const QString& AName, const QString& ACaption, int ALeft,
-                  int ATop) {
-  auto* label = Named(new QLabel(ACaption, AParent), AName);
-  label->move(ALeft, ATop);
-  label->adjustSize();
-  return label;
-}
-
-QLineEdit* MakeEdit(QWidget* AParent, const QString& AName, const QString& AText, int ALeft,
-                    int ATop, int AWidth) {
-  auto* edit = Named(new QLineEdit(AText, AParent), AName);
-  edit->setGeometry(ALeft, ATop, AWidth, 21);
-  return edit;
-}
-
-// Keeps the given left edges of a row where the font allows, and moves a
-// control right where the one before it would otherwise overlap it.
-void SpreadRow(std::initializer_list<QWidget*> ARow) {
-  int right = 0;
-  for (QWidget* widget : ARow) {
-    widget->move(std::max(widget->x(), right + 6), widget->y());
-    right = widget->x() + widget->width();
-  }
-}
-
 // A status text followed by each warning, after "; ".
 QString WithWarnings(QString AStatus, const QStringList& AWarnings) {
   for (const QString& warning : AWarnings) AStatus += "; " + warning;
   return AStatus;
-}
-
-QPlainTextEdit* MakeMemo(const QString& AName) {
-  auto* memo = Named(new QPlainTextEdit, AName);
-  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  return memo;
 }
 
 }  // namespace
@@ -121,27 +67,32 @@ QPlainTextEdit* MakeMemo(const QString& AName) {
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmMain");
   setWindowTitle("Korvane V1.0");
+  setWindowIcon(QIcon(":/korvane/korvane.svg"));
   // The fixed layout of the panels is drawn for a small UI font.
   QFont compact = font();
   compact.setPixelSize(11);
   setFont(compact);
   CreateControls();
+  Actions = CreateWindowMenus(*this);
   setAcceptDrops(true);
 
   ChooseFilesSeam = [this] {
+    OpenDialog1->setDirectory(LastHeaderFolder());
     if (OpenDialog1->exec() != QDialog::Accepted) return QStringList();
     return OpenDialog1->selectedFiles();
   };
   ShowErrorSeam = [this](const QString& AText) {
     QMessageBox::critical(this, windowTitle(), AText);
   };
+  ChooseSaveFileSeam = [this](const QString& ASuggested) {
+    return QFileDialog::getSaveFileName(this, "Save Output As", ASuggested, "Pascal Unit (*.pas)");
+  };
+  AskChosenHeadersSeam = [this] { return AskAddOrReplace(this, windowTitle()); };
 
-  resize(kClientWidth, kClientHeight);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame(QPoint(), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  RestoreUnitSettings(*this);
+  setMinimumSize(kMinimumClientSize);
+  const WindowPlace place = RememberedWindowPlace({kClientWidth, kClientHeight});
+  PlaceOnScreen(*this, place.clientSize, place.framePos);
   FormCreate();
 }
 
@@ -151,6 +102,29 @@ void TfrmMain::CreateControls() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   setCentralWidget(client);
+
+  pnlPanels = Named(new QScrollArea, "pnlPanels");
+  pnlPanels->setFrameShape(QFrame::NoFrame);
+  pnlPanels->setWidgetResizable(true);
+  pnlPanels->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pnlPanels->setWidget(CreatePanels());
+  column->addWidget(pnlPanels);
+  column->addWidget(CreateMemos(), 1);
+
+  OpenDialog1 = Named(new QFileDialog(this), "OpenDialog1");
+  OpenDialog1->setNameFilter("C Header File (*.h)");
+  OpenDialog1->setFileMode(QFileDialog::ExistingFiles);
+
+  statusBar()->setObjectName("StatusBar");
+  ConnectControls();
+}
+
+QWidget* TfrmMain::CreatePanels() {
+  auto* panels = new QWidget;
+  panels->setMinimumWidth(kClientWidth);
+  auto* column = new QVBoxLayout(panels);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
 
   Panel2 = MakeCaptionPanel("Panel2", "Sub-Module Test", 41);
   column->addWidget(Panel2);
@@ -166,6 +140,14 @@ void TfrmMain::CreateControls() {
 
   Panel1 = MakePanel("Panel1", 153);
   column->addWidget(Panel1);
+  CreatePanel1Controls();
+
+  Panel3 = MakeCaptionPanel("Panel3", "Convert Whole", 41);
+  column->addWidget(Panel3);
+  return panels;
+}
+
+void TfrmMain::CreatePanel1Controls() {
   Label5 = MakeLabel(Panel1, "Label5", "File path", 13, 11);
   memNeedConvertFilePath = Named(new QListWidget(Panel1), "memNeedConvertFilePath");
   Button2 = MakeButton(Panel1, "Button2", "Load From File", 791, 6, 150, 33);
@@ -177,29 +159,30 @@ void TfrmMain::CreateControls() {
   Label2 = MakeLabel(Panel1, "Label2", "Suffix(Like _iOSApi)", 565, 51);
   edtUnitNameSuffix = MakeEdit(Panel1, "edtUnitNameSuffix", "", 677, 47, 48);
   Label4 = MakeLabel(Panel1, "Label4", "Current UnitName is ", 738, 52);
-  lblUnitName = MakeLabel(Panel1, "lblUnitName", "lblUnitName", 843, 52);
+  lblUnitName = MakeLabel(Panel1, new ElidedLabel, "lblUnitName", "lblUnitName", 843, 52);
   lblStaticLibPath =
       MakeLabel(Panel1, "lblStaticLibPath", "StaticLib Path(Like '****.a')", 12, 82);
   edtStaticLibPath =
       MakeEdit(Panel1, "edtStaticLibPath", ToQt(DefaultUnitSettings().staticLibName), 212, 79, 218);
-  chkIsAutoNameLibInc =
-      Named(new QCheckBox("Auto generate libpath inc file", Panel1), "chkIsAutoNameLibInc");
+  chkIsAutoNameLibInc = MakeCheckBox(Panel1, "chkIsAutoNameLibInc", "Auto generate libpath inc file", 444, 81);
   chkIsAutoNameLibInc->setChecked(true);
-  chkIsAutoNameLibInc->move(444, 81);
-  chkIsAutoNameLibInc->adjustSize();
   edtStaticLibFileName = MakeEdit(Panel1, "edtStaticLibFileName", "", 611, 79, 121);
   edtStaticLibPathIncContent = MakeEdit(Panel1, "edtStaticLibPathIncContent", "", 738, 79, 180);
   SpreadRow({Label1, edtUnitName, Label3, edtUnitNamePrefix, Label2, edtUnitNameSuffix, Label4,
              lblUnitName});
   SpreadRow({lblStaticLibPath, edtStaticLibPath, chkIsAutoNameLibInc, edtStaticLibFileName,
              edtStaticLibPathIncContent});
-  Panel1->installEventFilter(this);
   btnClear = MakeButton(Panel1, "btnClear", "Clear", 13, 112, 75, 25);
   btnSaveToFile = MakeButton(Panel1, "btnSaveToFile", "Convert To Unit File", 381, 106, 150, 33);
+  // Beside the button that writes the units, clear of the original rows.
+  chkUtf8Bom = MakeCheckBox(Panel1, "chkUtf8Bom", "UTF-8 with BOM", 545, 114);
+  chkUtf8Bom->setToolTip("Start written units with the UTF-8 byte-order mark: Delphi reads a file "
+                         "without one as ANSI text");
+  for (QLineEdit* edit : Panel1->findChildren<QLineEdit*>()) ShowWholeTextAsToolTip(*edit);
+  Panel1->installEventFilter(this);
+}
 
-  Panel3 = MakeCaptionPanel("Panel3", "Convert Whole", 41);
-  column->addWidget(Panel3);
-
+QWidget* TfrmMain::CreateMemos() {
   auto* memos = new QWidget;
   auto* row = new QHBoxLayout(memos);
   row->setContentsMargins(0, 0, 0, 0);
@@ -207,26 +190,25 @@ void TfrmMain::CreateControls() {
   memOCCodeLines = MakeMemo("memOCCodeLines");
   memOCCodeLines->setPlainText(SampleHeaderText());
   memODCodeLines = MakeMemo("memODCodeLines");
+  HighlightObjectiveC(memOCCodeLines->document(), memOCCodeLines->palette());
+  HighlightPascal(memODCodeLines->document(), memODCodeLines->palette());
   row->addWidget(memOCCodeLines);
   row->addWidget(memODCodeLines, 1);
-  column->addWidget(memos, 1);
   // Double clicks reach the viewport; drops reach the memo or its viewport,
   // whichever takes drops.
   for (QPlainTextEdit* memo : {memOCCodeLines, memODCodeLines}) {
     memo->installEventFilter(this);
     memo->viewport()->installEventFilter(this);
   }
+  return memos;
+}
 
-  OpenDialog1 = Named(new QFileDialog(this), "OpenDialog1");
-  OpenDialog1->setNameFilter("C Header File (*.h)");
-  OpenDialog1->setFileMode(QFileDialog::ExistingFiles);
-
-  statusBar()->setObjectName("StatusBar");
-
+void TfrmMain::ConnectControls() {
   connect(btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);
   connect(Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);
   // A double click anywhere on the list loads the selected entry.
   memNeedConvertFilePath->viewport()->installEventFilter(this);
+  MakeFileListEditable(*memNeedConvertFilePath, [this] { Guarded([this] { StoreFileList(); }); });
   for (QLineEdit* edit : {edtUnitNamePrefix, edtUnitName, edtUnitNameSuffix}) {
     connect(edit, &QLineEdit::textChanged, this, &TfrmMain::edtUnitNameChange);
   }
@@ -239,8 +221,8 @@ void TfrmMain::PlacePanel1Controls() {
   const int width = Panel1->width();
   memNeedConvertFilePath->setGeometry(69, 4, std::max(0, width - (kClientWidth - 716)), 40);
   Button2->move(width - (kClientWidth - 791), 6);
-  lblUnitName->resize(std::max(lblUnitName->sizeHint().width(), width - lblUnitName->x() - 4),
-                      lblUnitName->sizeHint().height());
+  // The label takes the rest of its row and elides a longer name.
+  lblUnitName->resize(width - lblUnitName->x() - 4, lblUnitName->sizeHint().height());
 }
 
 void TfrmMain::Guarded(const std::function<void()>& AHandler) {
@@ -263,9 +245,7 @@ LineList TfrmMain::InputLines() const { return MemoInputLines(*memOCCodeLines); 
 void TfrmMain::StoreInputLines(const LineList& ALines) {
   // Only a changed text is put back, so the cursor and undo history stay
   // when the parse cut nothing.
-  if (ALines.Lines() != InputLines().Lines()) {
-    memOCCodeLines->setPlainText(MemoTextFromLines(ALines));
-  }
+  if (ALines.Lines() != InputLines().Lines()) ReplaceMemoText(*memOCCodeLines, MemoTextFromLines(ALines));
 }
 
 void TfrmMain::SetOutputLines(const LineList& ALines) {
@@ -292,6 +272,10 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 
 void TfrmMain::FormResize() {
   memOCCodeLines->setFixedWidth(width() / 2);
+  // Below the panels' width their scroll bar shows, and takes its own room.
+  const int panelsHeight = pnlPanels->widget()->sizeHint().height();
+  const bool scrolls = width() < pnlPanels->widget()->minimumWidth();
+  pnlPanels->setFixedHeight(panelsHeight + (scrolls ? pnlPanels->horizontalScrollBar()->sizeHint().height() : 0));
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -357,7 +341,7 @@ void TfrmMain::ConvertAsHeader() {
     // The memo's text need not be any file's: the warnings name input lines.
     QStringList warnings;
     for (const int line : converted.UnconvertedLines) warnings += ToQt(DeclarationNotConvertedWarning("input", line));
-    ShowStatus(WithWarnings(QString("Converted %1 lines as one header").arg(lines.Count()), warnings));
+    ShowStatus(WithWarnings("Converted " + Counted(lines.Count(), "line", "lines") + " as one header", warnings));
   });
 }
 
@@ -368,7 +352,7 @@ void TfrmMain::ConvertWholeInputWith(NewElementFunction ANewElement) {
     const LineList output = ConvertWholeInput(ANewElement, lines);
     StoreInputLines(lines);
     SetOutputLines(output);
-    ShowStatus(QString("Converted %1 lines as one declaration").arg(lines.Count()));
+    ShowStatus("Converted " + Counted(lines.Count(), "line", "lines") + " as one declaration");
   });
 }
 
@@ -377,11 +361,11 @@ void TfrmMain::ConvertEachLineWith(NewElementFunction ANewElement) {
   Guarded([&] {
     const LineList lines = InputLines();
     SetOutputLines(ConvertEachLine(ANewElement, lines));
-    ShowStatus(QString("Converted %1 lines one by one").arg(lines.Count()));
+    ShowStatus("Converted " + Counted(lines.Count(), "line", "lines") + " one by one");
   });
 }
 
-void TfrmMain::btnClearClick() { memOCCodeLines->clear(); }
+void TfrmMain::btnClearClick() { ReplaceMemoText(*memOCCodeLines, QString()); }
 
 void TfrmMain::memOCCodeLinesDblClick() { memOCCodeLines->selectAll(); }
 
@@ -390,19 +374,32 @@ void TfrmMain::memODCodeLinesDblClick() { memODCodeLines->selectAll(); }
 void TfrmMain::Button2Click() {
   const QStringList paths = ChooseFilesSeam();
   if (paths.isEmpty()) return;
+  RememberHeaderFolderOf(paths);
   ChooseFiles(paths);
+}
+
+void TfrmMain::RememberHeaderFolderOf(const QStringList& AFilePaths) {
+  RememberHeaderFolder(QString::fromStdString(std::filesystem::path(ToStd(AFilePaths.first())).parent_path().string()));
 }
 
 void TfrmMain::ChooseFiles(const QStringList& AFilePaths) {
   Guarded([&] {
+    const QStringList listed = ListedPaths(*memNeedConvertFilePath);
+    const ChosenHeaders use = listed.isEmpty() ? ChosenHeaders::Replace : AskChosenHeadersSeam();
+    if (use == ChosenHeaders::Cancel) return;
     memNeedConvertFilePath->clear();
-    memNeedConvertFilePath->addItems(AFilePaths);
-    LineList paths;
-    for (const QString& path : AFilePaths) paths.Add(ToStd(path));
-    WriteTextFile(kFileListName, paths);
-    ShowStatus(QString("%1 header files chosen").arg(AFilePaths.size()));
+    memNeedConvertFilePath->addItems(ListedAfterChoosing(listed, AFilePaths, use));
+    StoreFileList();
+    ShowStatus(Counted(static_cast<int>(AFilePaths.size()), "header file", "header files") +
+               (use == ChosenHeaders::Add ? " added" : " chosen"));
     if (!AFilePaths.isEmpty()) LoadFile(AFilePaths.first());
   });
+}
+
+void TfrmMain::StoreFileList() {
+  LineList paths;
+  for (const QString& path : ListedPaths(*memNeedConvertFilePath)) paths.Add(ToStd(path));
+  WriteTextFile(kFileListName, paths);
 }
 
 void TfrmMain::LoadFile(const QString& AFilePath) {
@@ -412,10 +409,11 @@ void TfrmMain::LoadFile(const QString& AFilePath) {
     edtUnitName->setText(ToQt(UnitNameFromHeaderPath(path.string())));
     const std::optional<std::string> framework = FrameworkNameFromPath(path.string());
     if (chkIsAutoNameLibInc->isChecked() && framework) {
-      edtStaticLibFileName->setText(ToQt(FrameworkIncFileName(*framework)));
-      edtStaticLibPath->setText(ToQt(FrameworkLibraryText(*framework)));
-      edtStaticLibPathIncContent->setText(ToQt(FrameworkIncContent(*framework)));
+      SetTextFromStart(*edtStaticLibFileName, ToQt(FrameworkIncFileName(*framework)));
+      SetTextFromStart(*edtStaticLibPath, ToQt(FrameworkLibraryText(*framework)));
+      SetTextFromStart(*edtStaticLibPathIncContent, ToQt(FrameworkIncContent(*framework)));
     }
+    RememberRecentHeader(AFilePath);
     ShowStatus("Loaded " + AFilePath);
   });
 }
@@ -431,101 +429,61 @@ void TfrmMain::edtUnitNameChange() {
   if (Trim(unitName).empty()) return;
   lblUnitName->setText(ToQt(UnitFileName(
       {unitName, "", ToStd(edtUnitNamePrefix->text()), ToStd(edtUnitNameSuffix->text())})));
+  lblUnitName->setToolTip(lblUnitName->text());
   PlacePanel1Controls();
 }
 
-namespace {
-
-// The window's part in a batch: the first unit comes from the input memo as
-// it stands, every later header is loaded into it, the unit name field
-// follows each header and the output memo shows each unit.
-class WindowBatch : public BatchFrontEnd {
- public:
-  WindowBatch(TfrmMain& AForm, QProgressDialog& AProgress, std::function<LineList()> AInputLines)
-      : form_(AForm), progress_(AProgress), inputLines_(std::move(AInputLines)) {}
-
-  void HeaderStarting(int AIndex, int ACount, const std::filesystem::path& AHeader) override {
-    std::cerr << "frmMain.btnSaveToFileClick " << AHeader.string() << std::endl;
-    progress_.setValue(AIndex);
-    progress_.setLabelText(QString("Converting %1 of %2: %3")
-                               .arg(AIndex + 1)
-                               .arg(ACount)
-                               .arg(ToQt(AHeader.filename().string())));
-  }
-
-  LineList HeaderLines(int AIndex, const std::filesystem::path& AHeader) override {
-    if (AIndex > 0) {
-      form_.memOCCodeLines->setPlainText(MemoTextFromLines(ReadUtf8HeaderFile(AHeader)));
-    }
-    return inputLines_();
-  }
-
-  void UnitNamed(const std::string& AUnitName) override {
-    form_.edtUnitName->setText(ToQt(AUnitName));
-  }
-
-  void UnitWritten(const std::filesystem::path&, const PackedLines& AUnit) override {
-    form_.memODCodeLines->setPlainText(MemoTextFromLines(AUnit));
-  }
-
-  void DeclarationNotConverted(const std::filesystem::path& AHeader, int ALine) override {
-    warnings_ += ToQt(DeclarationNotConvertedWarning(AHeader.string(), ALine));
-  }
-
-  bool Failed(const std::filesystem::path&, const std::string& AReason) override {
-    failure_ = AReason;
-    return false;
-  }
-
-  const std::string& Failure() const { return failure_; }
-  const QStringList& Warnings() const { return warnings_; }
-
- private:
-  TfrmMain& form_;
-  QProgressDialog& progress_;
-  std::function<LineList()> inputLines_;
-  std::string failure_;
-  QStringList warnings_;
-};
-
-}  // namespace
+ByteOrderMark TfrmMain::UnitFileMark() const {
+  return chkUtf8Bom->isChecked() ? ByteOrderMark::Written : ByteOrderMark::Omitted;
+}
 
 void TfrmMain::btnSaveToFileClick() {
-  const int count = memNeedConvertFilePath->count();
   std::vector<std::filesystem::path> headers;
-  for (int i = 0; i < count; ++i) headers.emplace_back(ToStd(memNeedConvertFilePath->item(i)->text()));
-  if (headers.empty()) return;
+  for (const QString& path : ListedPaths(*memNeedConvertFilePath)) headers.emplace_back(ToStd(path));
+  if (headers.empty()) {
+    ShowStatus("No header files listed: choose them with Load From File");
+    return;
+  }
 
   // The progress dialog lets events through; the window takes no input until
   // the batch is done.
   centralWidget()->setEnabled(false);
+  menuBar()->setEnabled(false);
   setAcceptDrops(false);
   const auto enable = qScopeGuard([this] {
     centralWidget()->setEnabled(true);
+    menuBar()->setEnabled(true);
     setAcceptDrops(true);
   });
-  QProgressDialog progress("Converting", QString(), 0, count, this);
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(500);
-  WindowBatch batch(*this, progress, [this] { return InputLines(); });
   BatchSettings settings;
   settings.UnitNamePrefix = ToStd(edtUnitNamePrefix->text());
   settings.UnitNameSuffix = ToStd(edtUnitNameSuffix->text());
   settings.StaticLibPath = ToStd(edtStaticLibPath->text());
   settings.StaticLibFileName = ToStd(edtStaticLibFileName->text());
   settings.StaticLibPathIncContent = ToStd(edtStaticLibPathIncContent->text());
-  const BatchResult result = ConvertHeadersToUnits(headers, settings, batch);
-  progress.setValue(count);
+  settings.Mark = UnitFileMark();
+  const WindowBatchOutcome outcome = RunWindowBatch(*this, headers, settings);
+  if (!outcome.failure.isEmpty()) ShowError(outcome.failure);
+  ShowStatus(outcome.status);
+}
 
-  QString status = QString(result.UnitsWritten == 1 ? "%1 unit written" : "%1 units written")
-                       .arg(result.UnitsWritten);
-  if (result.IncludeFileWritten) status += ", include file " + edtStaticLibFileName->text();
-  status = WithWarnings(status, batch.Warnings());
-  if (result.Failures > 0) {
-    ShowError(ToQt(batch.Failure()));
-    status += "; stopped: " + ToQt(batch.Failure());
-  }
-  ShowStatus(status);
+void TfrmMain::SaveOutputAs() {
+  const QString folder = memNeedConvertFilePath->count() > 0
+                             ? QFileInfo(memNeedConvertFilePath->item(0)->text()).path()
+                             : LastHeaderFolder();
+  const QString suggested = QDir(folder).filePath(lblUnitName->text() == "lblUnitName" ? "Unit.pas" : lblUnitName->text());
+  const QString path = ChooseSaveFileSeam(suggested);
+  if (path.isEmpty()) return;
+  Guarded([&] {
+    WriteTextFile(ToStd(path), MemoInputLines(*memODCodeLines), UnitFileMark());
+    ShowStatus("Saved " + path);
+  });
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  SaveUnitSettings(*this);
+  SaveWindowPlace(*this);
+  QMainWindow::closeEvent(event);
 }
 
 }  // namespace korvane

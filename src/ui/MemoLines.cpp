@@ -1,6 +1,7 @@
 #include "ui/MemoLines.h"
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "lineservices/TextPrimitives.h"
@@ -27,6 +28,12 @@ QString MemoTextFromLines(const PackedLines& ALines) {
     text += AnsiReplaceStr(line, "\r\n", "\n");
   });
   return QString::fromStdString(text);
+}
+
+void ReplaceMemoText(QPlainTextEdit& AMemo, const QString& AText) {
+  QTextCursor cursor(AMemo.document());
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(AText);
 }
 
 }  // namespace korvane

@@ -18,4 +18,8 @@ LineList MemoInputLines(const QPlainTextEdit& AMemo);
 QString MemoTextFromLines(const LineList& ALines);
 QString MemoTextFromLines(const PackedLines& ALines);
 
+// Replaces the memo's whole text as one edit the user can undo (setPlainText
+// and clear drop the undo history).
+void ReplaceMemoText(QPlainTextEdit& AMemo, const QString& AText);
+
 }  // namespace korvane

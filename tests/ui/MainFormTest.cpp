@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 #include <QUrl>
@@ -40,6 +41,7 @@ class MainFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ConversionState().Reset();
+    QSettings().clear();
     previous_ = fs::current_path();
     fs::current_path(folder_.Path());
   }
