@@ -14,6 +14,10 @@ class QWidget;
 
 namespace korvane {
 
+// The client size at start, which the fixed layout is drawn for.
+inline constexpr int kClientWidth = 964;
+inline constexpr int kClientHeight = 644;
+
 template <class TWidget>
 TWidget* Named(TWidget* AWidget, const QString& AName) {
   AWidget->setObjectName(AName);

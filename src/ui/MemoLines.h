@@ -13,6 +13,10 @@ namespace korvane {
 // The memo's lines as a conversion's input: read past the end as empty lines.
 LineList MemoInputLines(const QPlainTextEdit& AMemo);
 
+// Every row of the memo as one line, the last one too when it is empty: the
+// lines MemoTextFromLines was given, for writing the memo out as they were.
+LineList MemoRows(const QPlainTextEdit& AMemo);
+
 // The memo text showing `ALines`, one per row; an item holding a line break
 // shows as several rows.
 QString MemoTextFromLines(const LineList& ALines);

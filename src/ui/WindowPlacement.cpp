@@ -18,13 +18,13 @@ int Inside(int AStart, int ALength, int AFirst, int ARoom) {
 
 }  // namespace
 
-QRect ClientGeometryOnScreen(QSize AClientSize, std::optional<QPoint> AFramePos, QRect AAvailable,
+QRect ClientGeometryOnScreen(QSize AClientSize, std::optional<QPoint> AClientPos, QRect AAvailable,
                              QMargins AFrame) {
   const QSize room = AAvailable.size().shrunkBy(AFrame);
   const QSize client = AClientSize.boundedTo(room).expandedTo(kMinimumClientSize);
   QRect frame(QPoint(), client.grownBy(AFrame));
-  if (AFramePos) {
-    frame.moveTopLeft(*AFramePos);
+  if (AClientPos) {
+    frame.moveTopLeft(*AClientPos - QPoint(AFrame.left(), AFrame.top()));
   } else {
     frame.moveCenter(AAvailable.center());
   }
@@ -33,8 +33,8 @@ QRect ClientGeometryOnScreen(QSize AClientSize, std::optional<QPoint> AFramePos,
   return frame.marginsRemoved(AFrame);
 }
 
-void PlaceOnScreen(QWidget& AWindow, QSize AClientSize, std::optional<QPoint> AFramePos) {
-  const QScreen* screen = AFramePos ? QGuiApplication::screenAt(*AFramePos) : nullptr;
+void PlaceOnScreen(QWidget& AWindow, QSize AClientSize, std::optional<QPoint> AClientPos) {
+  const QScreen* screen = AClientPos ? QGuiApplication::screenAt(*AClientPos) : nullptr;
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) {
     AWindow.resize(AClientSize);
@@ -42,7 +42,7 @@ void PlaceOnScreen(QWidget& AWindow, QSize AClientSize, std::optional<QPoint> AF
   }
   const QWindow* handle = AWindow.windowHandle();
   const QMargins frame = handle != nullptr && handle->isVisible() ? handle->frameMargins() : kTypicalFrame;
-  AWindow.setGeometry(ClientGeometryOnScreen(AClientSize, AFramePos, screen->availableGeometry(), frame));
+  AWindow.setGeometry(ClientGeometryOnScreen(AClientSize, AClientPos, screen->availableGeometry(), frame));
 }
 
 }  // namespace korvane

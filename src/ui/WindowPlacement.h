@@ -23,12 +23,12 @@ inline constexpr QSize kMinimumClientSize(560, 440);
 inline constexpr QMargins kTypicalFrame(4, 30, 4, 4);
 
 // The client rectangle for AClientSize, shrunk so that it and AFrame fit
-// AAvailable (never below kMinimumClientSize), placed with its frame's top
-// left at AFramePos, or centred when there is none, and moved fully inside.
-QRect ClientGeometryOnScreen(QSize AClientSize, std::optional<QPoint> AFramePos, QRect AAvailable,
+// AAvailable (never below kMinimumClientSize), placed at AClientPos, or
+// centred when there is none, and moved so that it and its frame lie inside.
+QRect ClientGeometryOnScreen(QSize AClientSize, std::optional<QPoint> AClientPos, QRect AAvailable,
                              QMargins AFrame);
 
 // Gives AWindow that geometry on the available area of the screen it opens on.
-void PlaceOnScreen(QWidget& AWindow, QSize AClientSize, std::optional<QPoint> AFramePos);
+void PlaceOnScreen(QWidget& AWindow, QSize AClientSize, std::optional<QPoint> AClientPos);
 
 }  // namespace korvane

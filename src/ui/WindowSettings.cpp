@@ -38,7 +38,7 @@ constexpr RememberedCheck kChecks[] = {
 };
 
 constexpr char kClientSize[] = "window/clientSize";
-constexpr char kFramePos[] = "window/framePosition";
+constexpr char kClientPos[] = "window/clientPosition";
 constexpr char kHeaderFolder[] = "dialog/headerFolder";
 constexpr char kRecentHeaders[] = "recentHeaders";
 
@@ -64,16 +64,15 @@ WindowPlace RememberedWindowPlace(QSize ADefaultClientSize) {
   const QSettings settings;
   WindowPlace place{settings.value(kClientSize, ADefaultClientSize).toSize(), std::nullopt};
   if (!place.clientSize.isValid()) place.clientSize = ADefaultClientSize;
-  if (settings.contains(kFramePos)) place.framePos = settings.value(kFramePos).toPoint();
+  if (settings.contains(kClientPos)) place.clientPos = settings.value(kClientPos).toPoint();
   return place;
 }
 
 void SaveWindowPlace(const TfrmMain& AForm) {
   QSettings settings;
   // The normal geometry, so that a maximised window opens at its own size.
-  const QPoint frameOffset = AForm.geometry().topLeft() - AForm.pos();
   settings.setValue(kClientSize, AForm.normalGeometry().size());
-  settings.setValue(kFramePos, AForm.normalGeometry().topLeft() - frameOffset);
+  settings.setValue(kClientPos, AForm.normalGeometry().topLeft());
 }
 
 QString LastHeaderFolder() { return QSettings().value(kHeaderFolder).toString(); }

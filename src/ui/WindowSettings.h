@@ -20,7 +20,7 @@ void SaveUnitSettings(const TfrmMain& AForm);
 
 struct WindowPlace {
   QSize clientSize;
-  std::optional<QPoint> framePos;  // none: centred on the screen
+  std::optional<QPoint> clientPos;  // none: centred on the screen
 };
 WindowPlace RememberedWindowPlace(QSize ADefaultClientSize);
 void SaveWindowPlace(const TfrmMain& AForm);
