@@ -7,7 +7,7 @@
 namespace korvane {
 
 QString ElidedLabel::ShownText() const {
-  return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+  return fontMetrics().elidedText(text(), Qt::ElideLeft, contentsRect().width());
 }
 
 void ElidedLabel::paintEvent(QPaintEvent*) {

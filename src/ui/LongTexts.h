@@ -8,8 +8,9 @@ class QLineEdit;
 
 namespace korvane {
 
-// A label that keeps its whole text but paints it elided in the middle when it
-// is too narrow, so both the prefix and the ".pas" of a unit name show.
+// A label that keeps its whole text but paints it elided at the start when it
+// is too narrow: of a unit file name the end tells it apart (the prefix shows
+// in its own edit).
 class ElidedLabel : public QLabel {
  public:
   using QLabel::QLabel;

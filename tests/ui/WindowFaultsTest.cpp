@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::ReadBytes;
 
-TEST_F(MainFormTest, LongNamesShowTheirStartAndTheWholeTextAsToolTip) {
+TEST_F(MainFormTest, LongNamesShowTheirTellingPartAndTheWholeTextAsToolTip) {
   const fs::path header =
       folder_.Write("SDK/OrvikMapKitExtensions.framework/Headers/OMMapViewAnnotationController.h", "int A(void);\n");
   Form().show();
@@ -36,11 +36,10 @@ TEST_F(MainFormTest, LongNamesShowTheirStartAndTheWholeTextAsToolTip) {
   EXPECT_EQ(label->toolTip(), label->text());
   EXPECT_LE(label->geometry().right(), Form().Panel1->width()) << "inside the panel";
   EXPECT_LE(label->fontMetrics().horizontalAdvance(label->ShownText()), label->contentsRect().width());
-  // Too long for its room at the starting width: elided in the middle, so
-  // that both ends show.
-  EXPECT_TRUE(label->ShownText().contains(QChar(0x2026))) << label->ShownText().toStdString();
-  EXPECT_TRUE(label->ShownText().startsWith("iOS")) << label->ShownText().toStdString();
-  EXPECT_TRUE(label->ShownText().endsWith(".pas")) << label->ShownText().toStdString();
+  // Too long for its room at the starting width: the end shows.
+  EXPECT_TRUE(label->ShownText().startsWith(QChar(0x2026))) << label->ShownText().toStdString();
+  EXPECT_TRUE(label->text().endsWith(label->ShownText().mid(1))) << label->ShownText().toStdString();
+  EXPECT_GT(label->ShownText().size(), 8) << "more than the ending";
   Form().resize(1400, 644);
   QApplication::processEvents();
   EXPECT_EQ(label->ShownText(), label->text()) << "a wider window gives it room";
