@@ -1,6 +1,5 @@
 #include "ui/MainForm.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
