@@ -17,6 +17,8 @@ namespace korvane {
 // The client size at start, which the fixed layout is drawn for.
 inline constexpr int kClientWidth = 964;
 inline constexpr int kClientHeight = 644;
+// The pixel size of the font the panels' layout is drawn for.
+inline constexpr int kPanelFontPixels = 11;
 
 template <class TWidget>
 TWidget* Named(TWidget* AWidget, const QString& AName) {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -35,6 +36,7 @@
 #include "ui/FixedControls.h"
 #include "ui/LongTexts.h"
 #include "ui/MemoLines.h"
+#include "ui/PanelZoom.h"
 #include "ui/WindowBatch.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowSettings.h"
@@ -63,7 +65,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   setWindowIcon(QIcon(":/korvane/korvane.svg"));
   // The fixed layout of the panels is drawn for a small UI font.
   QFont compact = font();
-  compact.setPixelSize(11);
+  compact.setPixelSize(kPanelFontPixels);
   setFont(compact);
   CreateControls();
   Actions = CreateWindowMenus(*this);
@@ -88,6 +90,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   PlaceOnScreen(*this, place.clientSize, place.clientPos);
   FormCreate();
 }
+
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::Guarded(const std::function<void()>& AHandler) {
   try {
@@ -136,14 +140,17 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 
 void TfrmMain::FormResize() {
   memOCCodeLines->setFixedWidth(width() / 2);
-  // Below the panels' width their scroll bar shows, and takes its own room.
-  const int panelsHeight = pnlPanels->widget()->sizeHint().height();
+  const double zoom = PanelsZoom->ZoomFor(width());
+  PanelsZoom->Apply(zoom);
+  if (zoom == 1.0) PlacePanel1Controls(width());
+  // Below the panels' narrowest width their scroll bar shows, and takes its
+  // own room.
+  const int panelsHeight = pnlPanels->widget()->layout()->sizeHint().height();
   const bool scrolls = width() < pnlPanels->widget()->minimumWidth();
   pnlPanels->setFixedHeight(panelsHeight + (scrolls ? pnlPanels->horizontalScrollBar()->sizeHint().height() : 0));
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Panel1 && event->type() == QEvent::Resize) PlacePanel1Controls();
   if (event->type() == QEvent::MouseButtonDblClick) {
     if (watched == memOCCodeLines->viewport()) {
       memOCCodeLinesDblClick();
@@ -294,7 +301,6 @@ void TfrmMain::edtUnitNameChange() {
   lblUnitName->setText(ToQt(UnitFileName(
       {unitName, "", ToStd(edtUnitNamePrefix->text()), ToStd(edtUnitNameSuffix->text())})));
   lblUnitName->setToolTip(lblUnitName->text());
-  PlacePanel1Controls();
 }
 
 ByteOrderMark TfrmMain::UnitFileMark() const {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "frontend/DeclarationConversion.h"
@@ -26,6 +27,10 @@ class QPushButton;
 class QScrollArea;
 
 namespace korvane {
+class PanelZoom;
+}
+
+namespace korvane {
 
 struct ConversionButton;
 
@@ -34,6 +39,7 @@ class TfrmMain : public QMainWindow {
 
  public:
   explicit TfrmMain(QWidget* parent = nullptr);
+  ~TfrmMain() override;
 
   // Loads a header into the input memo and derives the unit name and, for a
   // header inside a framework bundle, the library settings from its path.
@@ -55,6 +61,7 @@ class TfrmMain : public QMainWindow {
   // The panels above the memos; they scroll sideways in a window narrower
   // than their layout.
   QScrollArea* pnlPanels;
+  std::unique_ptr<PanelZoom> PanelsZoom;
 
   QLabel* Panel2;
   QFrame* pnlButtons;
@@ -118,7 +125,10 @@ class TfrmMain : public QMainWindow {
   void CreatePanel1Controls();
   QWidget* CreateMemos();
   void ConnectControls();
-  void PlacePanel1Controls();
+  // The list box stretches with the panel's width, the button keeps its
+  // distance from the right edge, and the unit file name takes the rest of
+  // its row.
+  void PlacePanel1Controls(int AWidth);
   void StoreFileList();
   void RememberHeaderFolderOf(const QStringList& AFilePaths);
   ByteOrderMark UnitFileMark() const;

@@ -20,6 +20,7 @@
 #include "ui/FixedControls.h"
 #include "ui/LongTexts.h"
 #include "ui/MainForm.h"
+#include "ui/PanelZoom.h"
 #include "ui/SampleHeader.h"
 
 namespace korvane {
@@ -36,6 +37,9 @@ void TfrmMain::CreateControls() {
   pnlPanels->setWidgetResizable(true);
   pnlPanels->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   pnlPanels->setWidget(CreatePanels());
+  PlacePanel1Controls(kClientWidth);
+  PanelsZoom = std::make_unique<PanelZoom>(*pnlPanels->widget(), kClientWidth, kPanelFontPixels);
+  pnlPanels->widget()->setMinimumWidth(PanelsZoom->MinimumWidth());
   column->addWidget(pnlPanels);
   column->addWidget(CreateMemos(), 1);
 
@@ -49,7 +53,6 @@ void TfrmMain::CreateControls() {
 
 QWidget* TfrmMain::CreatePanels() {
   auto* panels = new QWidget;
-  panels->setMinimumWidth(kClientWidth);
   auto* column = new QVBoxLayout(panels);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
@@ -107,7 +110,6 @@ void TfrmMain::CreatePanel1Controls() {
   chkUtf8Bom->setToolTip("Start written units with the UTF-8 byte-order mark: Delphi reads a file "
                          "without one as ANSI text");
   for (QLineEdit* edit : Panel1->findChildren<QLineEdit*>()) ShowWholeTextAsToolTip(*edit);
-  Panel1->installEventFilter(this);
 }
 
 QWidget* TfrmMain::CreateMemos() {
@@ -143,14 +145,10 @@ void TfrmMain::ConnectControls() {
   connect(btnSaveToFile, &QPushButton::clicked, this, &TfrmMain::btnSaveToFileClick);
 }
 
-// The list box stretches with the panel and the button keeps its distance
-// from the right edge, as at the starting width.
-void TfrmMain::PlacePanel1Controls() {
-  const int width = Panel1->width();
-  memNeedConvertFilePath->setGeometry(69, 4, std::max(0, width - (kClientWidth - 716)), 40);
-  Button2->move(width - (kClientWidth - 791), 6);
-  // The label takes the rest of its row and elides a longer name.
-  lblUnitName->resize(width - lblUnitName->x() - 4, lblUnitName->sizeHint().height());
+void TfrmMain::PlacePanel1Controls(int AWidth) {
+  memNeedConvertFilePath->setGeometry(69, 4, std::max(0, AWidth - (kClientWidth - 716)), 40);
+  Button2->move(AWidth - (kClientWidth - 791), 6);
+  lblUnitName->resize(AWidth - lblUnitName->x() - 4, lblUnitName->sizeHint().height());
 }
 
 }  // namespace korvane

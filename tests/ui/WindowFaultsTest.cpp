@@ -1,6 +1,7 @@
 // Faults found by using the window as people do, each held down by a test.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include "support/TempFolder.h"
+#include "ui/ConversionButtons.h"
 #include "ui/LongTexts.h"
 #include "ui/MainFormFixture.h"
 #include "ui/WindowPlacement.h"
@@ -130,18 +132,52 @@ TEST_F(MainFormTest, ARememberedPlaceOffTheScreenOpensOnIt) {
   EXPECT_EQ(Form().minimumSize(), kMinimumClientSize);
 }
 
-TEST_F(MainFormTest, ANarrowWindowScrollsThePanelsInsteadOfCuttingThem) {
-  Form().show();
-  Form().resize(700, 600);
-  QApplication::processEvents();
-  EXPECT_EQ(Form().Panel1->width(), 964) << "the panels keep their layout";
-  EXPECT_TRUE(Form().pnlPanels->horizontalScrollBar()->isVisible());
-  EXPECT_GE(Form().pnlPanels->viewport()->height(), Form().pnlPanels->widget()->height()) << "no row cut off";
-  EXPECT_EQ(Form().memOCCodeLines->width(), 350);
+// Every control of APanel: inside it, clear of the others, its caption whole
+// (but for AElided, which elides what does not fit).
+void ExpectControlsWholeAndApart(QWidget* APanel, int AWindowWidth, const QWidget* AElided) {
+  const QList<QWidget*> controls = APanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (QWidget* control : controls) {
+    const std::string name = control->objectName().toStdString() + " at width " + std::to_string(AWindowWidth);
+    EXPECT_TRUE(APanel->rect().contains(control->geometry())) << name;
+    for (QWidget* other : controls) {
+      if (other == control) continue;
+      EXPECT_FALSE(control->geometry().intersects(other->geometry())) << name << " / " << other->objectName().toStdString();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      // A check box's caption follows its box; a push button's has a margin.
+      const int room = qobject_cast<QPushButton*>(control) ? button->width() - 8 : button->width();
+      EXPECT_LE(qobject_cast<QPushButton*>(control) ? button->fontMetrics().horizontalAdvance(button->text())
+                                                     : button->sizeHint().width(), room) << name;
+    } else if (auto* label = qobject_cast<QLabel*>(control); label && control != AElided) {
+      EXPECT_LE(label->sizeHint().width(), label->width()) << name;
+    }
+  }
+}
 
+TEST_F(MainFormTest, ANarrowWindowShrinksThePanelsThenScrollsThem) {
+  struct Case {
+    int width;
+    int panelWidth;  // expected
+    bool scrolls;
+  };
+  // 845: the client width of a 1280 x 900 screen at 150 %.
+  const Case cases[] = {{964, 964, false}, {1200, 1200, false}, {845, 845, false}, {700, 772, true}};
+  Form().show();
+  for (const Case& c : cases) {
+    Form().resize(c.width, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(Form().Panel1->width(), c.panelWidth) << c.width;
+    EXPECT_EQ(Form().pnlPanels->horizontalScrollBar()->isVisible(), c.scrolls) << c.width;
+    EXPECT_GE(Form().pnlPanels->viewport()->height(), Form().pnlPanels->widget()->height()) << "no row cut off";
+    EXPECT_EQ(Form().memOCCodeLines->width(), c.width / 2);
+    ExpectControlsWholeAndApart(Form().pnlButtons, c.width, nullptr);
+    ExpectControlsWholeAndApart(Form().Panel1, c.width, Form().lblUnitName);
+  }
   Form().resize(964, 644);
   QApplication::processEvents();
-  EXPECT_FALSE(Form().pnlPanels->horizontalScrollBar()->isVisible());
+  for (const ConversionButton& entry : ConversionButtons()) {
+    EXPECT_EQ((Form().*entry.field)->geometry(), entry.geometry) << "back at the starting width: as drawn";
+  }
 }
 
 TEST_F(MainFormTest, PressingTheBlankPartOfTheListKeepsTheSelection) {
