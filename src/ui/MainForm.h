@@ -27,12 +27,9 @@ class QPushButton;
 class QScrollArea;
 
 namespace korvane {
-class PanelZoom;
-}
-
-namespace korvane {
 
 struct ConversionButton;
+class PanelZoom;
 
 class TfrmMain : public QMainWindow {
   Q_OBJECT
@@ -58,8 +55,8 @@ class TfrmMain : public QMainWindow {
   std::function<ChosenHeaders()> AskChosenHeadersSeam;
 
   WindowActions Actions;
-  // The panels above the memos; they scroll sideways in a window narrower
-  // than their layout.
+  // The panels above the memos; in a window narrower than their layout they
+  // shrink (PanelsZoom), then scroll sideways.
   QScrollArea* pnlPanels;
   std::unique_ptr<PanelZoom> PanelsZoom;
 

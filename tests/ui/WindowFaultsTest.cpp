@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,7 +15,6 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "support/TempFolder.h"
 #include "ui/ConversionButtons.h"
 #include "ui/LongTexts.h"
 #include "ui/MainFormFixture.h"
@@ -24,7 +24,6 @@ namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
-using testsupport::ReadBytes;
 
 TEST_F(MainFormTest, LongNamesShowTheirTellingPartAndTheWholeTextAsToolTip) {
   const fs::path header =
