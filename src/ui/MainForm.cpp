@@ -261,9 +261,10 @@ void TfrmMain::ChooseFiles(const QStringList& AFilePaths) {
     memNeedConvertFilePath->clear();
     memNeedConvertFilePath->addItems(ListedAfterChoosing(listed, AFilePaths, use));
     StoreFileList();
+    if (AFilePaths.isEmpty()) return;
+    LoadHeader(AFilePaths.first());
     ShowStatus(Counted(static_cast<int>(AFilePaths.size()), "header file", "header files") +
-               (use == ChosenHeaders::Add ? " added" : " chosen"));
-    if (!AFilePaths.isEmpty()) LoadFile(AFilePaths.first());
+               (use == ChosenHeaders::Add ? " added" : " chosen") + ", loaded " + AFilePaths.first());
   });
 }
 
@@ -275,18 +276,22 @@ void TfrmMain::StoreFileList() {
 
 void TfrmMain::LoadFile(const QString& AFilePath) {
   Guarded([&] {
-    const std::filesystem::path path = ToStd(AFilePath);
-    memOCCodeLines->setPlainText(MemoTextFromLines(ReadUtf8HeaderFile(path)));
-    edtUnitName->setText(ToQt(UnitNameFromHeaderPath(path.string())));
-    const std::optional<std::string> framework = FrameworkNameFromPath(path.string());
-    if (chkIsAutoNameLibInc->isChecked() && framework) {
-      SetTextFromStart(*edtStaticLibFileName, ToQt(FrameworkIncFileName(*framework)));
-      SetTextFromStart(*edtStaticLibPath, ToQt(FrameworkLibraryText(*framework)));
-      SetTextFromStart(*edtStaticLibPathIncContent, ToQt(FrameworkIncContent(*framework)));
-    }
-    RememberRecentHeader(AFilePath);
+    LoadHeader(AFilePath);
     ShowStatus("Loaded " + AFilePath);
   });
+}
+
+void TfrmMain::LoadHeader(const QString& AFilePath) {
+  const std::filesystem::path path = ToStd(AFilePath);
+  memOCCodeLines->setPlainText(MemoTextFromLines(ReadUtf8HeaderFile(path)));
+  edtUnitName->setText(ToQt(UnitNameFromHeaderPath(path.string())));
+  const std::optional<std::string> framework = FrameworkNameFromPath(path.string());
+  if (chkIsAutoNameLibInc->isChecked() && framework) {
+    SetTextFromStart(*edtStaticLibFileName, ToQt(FrameworkIncFileName(*framework)));
+    SetTextFromStart(*edtStaticLibPath, ToQt(FrameworkLibraryText(*framework)));
+    SetTextFromStart(*edtStaticLibPathIncContent, ToQt(FrameworkIncContent(*framework)));
+  }
+  RememberRecentHeader(AFilePath);
 }
 
 void TfrmMain::memNeedConvertFilePathDblClick() {

@@ -127,6 +127,8 @@ class TfrmMain : public QMainWindow {
   // its row.
   void PlacePanel1Controls(int AWidth);
   void StoreFileList();
+  // LoadFile without its status text; raises what reading the file raises.
+  void LoadHeader(const QString& AFilePath);
   void RememberHeaderFolderOf(const QStringList& AFilePaths);
   ByteOrderMark UnitFileMark() const;
   // Runs a handler; an error it raises is shown and ends it.

@@ -220,9 +220,14 @@ TEST_F(MainFormTest, StatusTextsCountInSingularAndPlural) {
   }
   chosen_ = {PathText(folder_.Write("One.h", "int One(void);\n"))};
   Form().Button2->click();
-  EXPECT_EQ(Form().statusBar()->currentMessage(), "Loaded " + chosen_[0]);
+  EXPECT_EQ(Form().statusBar()->currentMessage(), "1 header file chosen, loaded " + chosen_[0]);
   Form().btnSaveToFile->click();
   EXPECT_EQ(Form().statusBar()->currentMessage(), "1 unit written");
+  chosen_.append(PathText(folder_.Write("Two.h", "int Two(void);\n")));
+  Form().Button2->click();
+  EXPECT_EQ(Form().statusBar()->currentMessage(), "2 header files chosen, loaded " + chosen_[0]);
+  Form().btnSaveToFile->click();
+  EXPECT_EQ(Form().statusBar()->currentMessage(), "2 units written");
 }
 
 TEST_F(MainFormTest, ConvertToUnitFileWithAnEmptyListSaysSo) {
