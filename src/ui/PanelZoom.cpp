@@ -29,6 +29,8 @@ double PanelZoom::ZoomFor(int AWidth) const {
 int PanelZoom::MinimumWidth() const { return static_cast<int>(std::ceil(designWidth_ * kMinimumPanelZoom)); }
 
 void PanelZoom::Apply(double AZoom) {
+  if (AZoom == zoom_) return;
+  zoom_ = AZoom;
   // Rounded down, the text shrinks at least as much as the boxes around it.
   QFont font = panels_.font();
   font.setPixelSize(std::max(1, static_cast<int>(designFontPixels_ * AZoom)));

@@ -26,7 +26,8 @@ class PanelZoom {
   int MinimumWidth() const;
 
   // Puts every panel and control at its design size and place times AZoom,
-  // with a font that keeps each caption inside its control.
+  // with a font that keeps each caption inside its control; nothing when
+  // AZoom is the zoom they have.
   void Apply(double AZoom);
 
  private:
@@ -38,6 +39,7 @@ class PanelZoom {
   QWidget& panels_;
   int designWidth_;
   int designFontPixels_;
+  double zoom_ = 1.0;  // as recorded
   std::vector<Placed> panelHeights_;  // the panels: only their height is theirs
   std::vector<Placed> controls_;
 };
