@@ -5,6 +5,10 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // The names the window's remembered settings are kept under.
+  QApplication::setOrganizationName("Korvane");
+  QApplication::setApplicationName("Korvane");
+  QApplication::setDesktopFileName("korvane");
   korvane::TfrmMain frmMain;
   frmMain.show();
   return application.exec();

@@ -78,6 +78,7 @@ BatchResult ConvertHeadersToUnits(const std::vector<fs::path>& AHeaders,
       written.CheckFree(unitPath);
       const ConvertedHeader unit = ConvertHeaderToUnit(std::move(lines), unitName, ASettings.StaticLibPath,
                                                        ASettings.UnitNamePrefix, ASettings.UnitNameSuffix);
+      AFrontEnd.UnitConverted(unitPath, unit.Lines);
       WriteTextFile(unitPath, unit.Lines, ASettings.Mark);
       written.Add(unitPath, header);
       ++result.UnitsWritten;
@@ -99,6 +100,10 @@ BatchResult ConvertHeadersToUnits(const std::vector<fs::path>& AHeaders,
         ++result.Failures;
         if (!AFrontEnd.Failed(includePath, Described(includePath, error))) break;
       }
+    }
+    if (i + 1 < count && AFrontEnd.Cancelled()) {
+      result.Cancelled = true;
+      break;
     }
   }
   return result;

@@ -35,6 +35,8 @@ class BatchFrontEnd {
   // their bytes as they are.
   virtual LineList HeaderLines(int AIndex, const std::filesystem::path& AHeader);
   virtual void UnitNamed(const std::string& /*AUnitName*/) {}
+  // The unit is made and about to be written to AUnitPath.
+  virtual void UnitConverted(const std::filesystem::path& /*AUnitPath*/, const PackedLines& /*AUnit*/) {}
   virtual void UnitWritten(const std::filesystem::path& /*AUnitPath*/, const PackedLines& /*AUnit*/) {}
   // The unit just written echoes a declaration of AHeader it could not
   // convert, which starts on line ALine (counted from 1).
@@ -43,12 +45,16 @@ class BatchFrontEnd {
   // A header, or the include file, failed with AReason (which names the file
   // it could not read or write). Returns whether the batch goes on.
   virtual bool Failed(const std::filesystem::path& AFile, const std::string& AReason) = 0;
+  // Asked after each header (and the include file after the first): whether
+  // the user has stopped the batch; the headers left are not converted.
+  virtual bool Cancelled() { return false; }
 };
 
 struct BatchResult {
   int UnitsWritten = 0;
   bool IncludeFileWritten = false;
   int Failures = 0;
+  bool Cancelled = false;  // stopped with headers left
 };
 
 // Converts the headers in order. A header whose unit would land on a file

@@ -1,27 +1,28 @@
 #include "ui/MainForm.h"
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QFontDatabase>
-#include <QHBoxLayout>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
-#include <QVBoxLayout>
 #include <exception>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 
 #include "frontend/BatchConversion.h"
@@ -33,15 +34,19 @@
 #include "lineservices/Utf8Paths.h"
 #include "ui/ConversionButtons.h"
 #include "ui/DroppedHeaders.h"
+#include "ui/FixedControls.h"
+#include "ui/LongTexts.h"
 #include "ui/MemoLines.h"
-#include "ui/SampleHeader.h"
+#include "ui/PanelZoom.h"
+#include "ui/WindowBatch.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowSettings.h"
+#include "ui/Wording.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kClientWidth = 964;
-constexpr int kClientHeight = 644;
 constexpr char kFileListName[] = "NeedConvertFilePaths.txt";
 
 std::string ToStd(const QString& AText) { return AText.toStdString(); }
@@ -50,74 +55,10 @@ QString ToQt(const std::string& AText) { return QString::fromStdString(AText); }
 std::filesystem::path ToPath(const QString& AText) { return PathFromUtf8(ToStd(AText)); }
 QString ToQt(const std::filesystem::path& APath) { return ToQt(Utf8FromPath(APath)); }
 
-QLabel* MakeCaptionPanel(const QString& AName, const QString& ACaption, int AHeight) {
-  auto* panel = new QLabel(ACaption);
-  panel->setObjectName(AName);
-  panel->setAlignment(Qt::AlignCenter);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setFixedHeight(AHeight);
-  return panel;
-}
-
-QFrame* MakePanel(const QString& AName, int AHeight) {
-  auto* panel = new QFrame;
-  panel->setObjectName(AName);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setFixedHeight(AHeight);
-  return panel;
-}
-
-template <class TWidget>
-TWidget* Named(TWidget* AWidget, const QString& AName) {
-  AWidget->setObjectName(AName);
-  return AWidget;
-}
-
-QPushButton* MakeButton(QWidget* AParent, const QString& AName, const QString& ACaption, int ALeft,
-                        int ATop, int AWidth, int AHeight) {
-  auto* button = Named(new QPushButton(ACaption, AParent), AName);
-  button->setGeometry(ALeft, ATop, AWidth, AHeight);
-  return button;
-}
-
-QLabel* MakeLabel(QWidget* AParent, const QString& AName, const QString& ACaption, int ALeft,
-                  int ATop) {
-  auto* label = Named(new QLabel(ACaption, AParent), AName);
-  label->move(ALeft, ATop);
-  label->adjustSize();
-  return label;
-}
-
-QLineEdit* MakeEdit(QWidget* AParent, const QString& AName, const QString& AText, int ALeft,
-                    int ATop, int AWidth) {
-  auto* edit = Named(new QLineEdit(AText, AParent), AName);
-  edit->setGeometry(ALeft, ATop, AWidth, 21);
-  return edit;
-}
-
-// Keeps the given left edges of a row where the font allows, and moves a
-// control right where the one before it would otherwise overlap it.
-void SpreadRow(std::initializer_list<QWidget*> ARow) {
-  int right = 0;
-  for (QWidget* widget : ARow) {
-    widget->move(std::max(widget->x(), right + 6), widget->y());
-    right = widget->x() + widget->width();
-  }
-}
-
 // A status text followed by each warning, after "; ".
 QString WithWarnings(QString AStatus, const QStringList& AWarnings) {
   for (const QString& warning : AWarnings) AStatus += "; " + warning;
   return AStatus;
-}
-
-QPlainTextEdit* MakeMemo(const QString& AName) {
-  auto* memo = Named(new QPlainTextEdit, AName);
-  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  return memo;
 }
 
 }  // namespace
@@ -125,127 +66,36 @@ QPlainTextEdit* MakeMemo(const QString& AName) {
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmMain");
   setWindowTitle("Korvane V1.0");
+  setWindowIcon(QIcon(":/korvane/korvane.svg"));
   // The fixed layout of the panels is drawn for a small UI font.
   QFont compact = font();
-  compact.setPixelSize(11);
+  compact.setPixelSize(kPanelFontPixels);
   setFont(compact);
   CreateControls();
+  Actions = CreateWindowMenus(*this);
   setAcceptDrops(true);
 
   ChooseFilesSeam = [this] {
+    OpenDialog1->setDirectory(LastHeaderFolder());
     if (OpenDialog1->exec() != QDialog::Accepted) return QStringList();
     return OpenDialog1->selectedFiles();
   };
   ShowErrorSeam = [this](const QString& AText) {
     QMessageBox::critical(this, windowTitle(), AText);
   };
+  ChooseSaveFileSeam = [this](const QString& ASuggested) {
+    return QFileDialog::getSaveFileName(this, "Save Output As", ASuggested, "Pascal Unit (*.pas)");
+  };
+  AskChosenHeadersSeam = [this] { return AskAddOrReplace(this, windowTitle()); };
 
-  resize(kClientWidth, kClientHeight);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame(QPoint(), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  RestoreUnitSettings(*this);
+  setMinimumSize(kMinimumClientSize);
+  const WindowPlace place = RememberedWindowPlace({kClientWidth, kClientHeight});
+  PlaceOnScreen(*this, place.clientSize, place.clientPos);
   FormCreate();
 }
 
-void TfrmMain::CreateControls() {
-  auto* client = new QWidget;
-  auto* column = new QVBoxLayout(client);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  setCentralWidget(client);
-
-  Panel2 = MakeCaptionPanel("Panel2", "Sub-Module Test", 41);
-  column->addWidget(Panel2);
-
-  pnlButtons = MakePanel("pnlButtons", 73);
-  column->addWidget(pnlButtons);
-  for (const ConversionButton& entry : ConversionButtons()) {
-    auto* button = Named(new QPushButton(entry.caption, pnlButtons), entry.name);
-    button->setGeometry(entry.geometry);
-    this->*entry.field = button;
-    connect(button, &QPushButton::clicked, this, [this, &entry] { ConvertInput(entry); });
-  }
-
-  Panel1 = MakePanel("Panel1", 153);
-  column->addWidget(Panel1);
-  Label5 = MakeLabel(Panel1, "Label5", "File path", 13, 11);
-  memNeedConvertFilePath = Named(new QListWidget(Panel1), "memNeedConvertFilePath");
-  Button2 = MakeButton(Panel1, "Button2", "Load From File", 791, 6, 150, 33);
-  Label1 = MakeLabel(Panel1, "Label1", "Unit Name(Unit ***;UnitName is ***)", 12, 52);
-  edtUnitName = MakeEdit(Panel1, "edtUnitName", "", 212, 47, 149);
-  Label3 = MakeLabel(Panel1, "Label3", "Prefix(Like iOSapi.)", 381, 50);
-  edtUnitNamePrefix =
-      MakeEdit(Panel1, "edtUnitNamePrefix", ToQt(DefaultUnitSettings().prefix), 489, 47, 56);
-  Label2 = MakeLabel(Panel1, "Label2", "Suffix(Like _iOSApi)", 565, 51);
-  edtUnitNameSuffix = MakeEdit(Panel1, "edtUnitNameSuffix", "", 677, 47, 48);
-  Label4 = MakeLabel(Panel1, "Label4", "Current UnitName is ", 738, 52);
-  lblUnitName = MakeLabel(Panel1, "lblUnitName", "lblUnitName", 843, 52);
-  lblStaticLibPath =
-      MakeLabel(Panel1, "lblStaticLibPath", "StaticLib Path(Like '****.a')", 12, 82);
-  edtStaticLibPath =
-      MakeEdit(Panel1, "edtStaticLibPath", ToQt(DefaultUnitSettings().staticLibName), 212, 79, 218);
-  chkIsAutoNameLibInc =
-      Named(new QCheckBox("Auto generate libpath inc file", Panel1), "chkIsAutoNameLibInc");
-  chkIsAutoNameLibInc->setChecked(true);
-  chkIsAutoNameLibInc->move(444, 81);
-  chkIsAutoNameLibInc->adjustSize();
-  edtStaticLibFileName = MakeEdit(Panel1, "edtStaticLibFileName", "", 611, 79, 121);
-  edtStaticLibPathIncContent = MakeEdit(Panel1, "edtStaticLibPathIncContent", "", 738, 79, 180);
-  SpreadRow({Label1, edtUnitName, Label3, edtUnitNamePrefix, Label2, edtUnitNameSuffix, Label4,
-             lblUnitName});
-  SpreadRow({lblStaticLibPath, edtStaticLibPath, chkIsAutoNameLibInc, edtStaticLibFileName,
-             edtStaticLibPathIncContent});
-  Panel1->installEventFilter(this);
-  btnClear = MakeButton(Panel1, "btnClear", "Clear", 13, 112, 75, 25);
-  btnSaveToFile = MakeButton(Panel1, "btnSaveToFile", "Convert To Unit File", 381, 106, 150, 33);
-
-  Panel3 = MakeCaptionPanel("Panel3", "Convert Whole", 41);
-  column->addWidget(Panel3);
-
-  auto* memos = new QWidget;
-  auto* row = new QHBoxLayout(memos);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  memOCCodeLines = MakeMemo("memOCCodeLines");
-  memOCCodeLines->setPlainText(SampleHeaderText());
-  memODCodeLines = MakeMemo("memODCodeLines");
-  row->addWidget(memOCCodeLines);
-  row->addWidget(memODCodeLines, 1);
-  column->addWidget(memos, 1);
-  // Double clicks reach the viewport; drops reach the memo or its viewport,
-  // whichever takes drops.
-  for (QPlainTextEdit* memo : {memOCCodeLines, memODCodeLines}) {
-    memo->installEventFilter(this);
-    memo->viewport()->installEventFilter(this);
-  }
-
-  OpenDialog1 = Named(new QFileDialog(this), "OpenDialog1");
-  OpenDialog1->setNameFilter("C Header File (*.h)");
-  OpenDialog1->setFileMode(QFileDialog::ExistingFiles);
-
-  statusBar()->setObjectName("StatusBar");
-
-  connect(btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);
-  connect(Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);
-  // A double click anywhere on the list loads the selected entry.
-  memNeedConvertFilePath->viewport()->installEventFilter(this);
-  for (QLineEdit* edit : {edtUnitNamePrefix, edtUnitName, edtUnitNameSuffix}) {
-    connect(edit, &QLineEdit::textChanged, this, &TfrmMain::edtUnitNameChange);
-  }
-  connect(btnSaveToFile, &QPushButton::clicked, this, &TfrmMain::btnSaveToFileClick);
-}
-
-// The list box stretches with the panel and the button keeps its distance
-// from the right edge, as at the starting width.
-void TfrmMain::PlacePanel1Controls() {
-  const int width = Panel1->width();
-  memNeedConvertFilePath->setGeometry(69, 4, std::max(0, width - (kClientWidth - 716)), 40);
-  Button2->move(width - (kClientWidth - 791), 6);
-  lblUnitName->resize(std::max(lblUnitName->sizeHint().width(), width - lblUnitName->x() - 4),
-                      lblUnitName->sizeHint().height());
-}
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::Guarded(const std::function<void()>& AHandler) {
   try {
@@ -267,9 +117,7 @@ LineList TfrmMain::InputLines() const { return MemoInputLines(*memOCCodeLines); 
 void TfrmMain::StoreInputLines(const LineList& ALines) {
   // Only a changed text is put back, so the cursor and undo history stay
   // when the parse cut nothing.
-  if (ALines.Lines() != InputLines().Lines()) {
-    memOCCodeLines->setPlainText(MemoTextFromLines(ALines));
-  }
+  if (ALines.Lines() != InputLines().Lines()) ReplaceMemoText(*memOCCodeLines, MemoTextFromLines(ALines));
 }
 
 void TfrmMain::SetOutputLines(const LineList& ALines) {
@@ -296,10 +144,17 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 
 void TfrmMain::FormResize() {
   memOCCodeLines->setFixedWidth(width() / 2);
+  const double zoom = PanelsZoom->ZoomFor(width());
+  PanelsZoom->Apply(zoom);
+  if (zoom == 1.0) PlacePanel1Controls(width());
+  // Below the panels' narrowest width their scroll bar shows, and takes its
+  // own room.
+  const int panelsHeight = pnlPanels->widget()->layout()->sizeHint().height();
+  const bool scrolls = width() < pnlPanels->widget()->minimumWidth();
+  pnlPanels->setFixedHeight(panelsHeight + (scrolls ? pnlPanels->horizontalScrollBar()->sizeHint().height() : 0));
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Panel1 && event->type() == QEvent::Resize) PlacePanel1Controls();
   if (event->type() == QEvent::MouseButtonDblClick) {
     if (watched == memOCCodeLines->viewport()) {
       memOCCodeLinesDblClick();
@@ -361,7 +216,7 @@ void TfrmMain::ConvertAsHeader() {
     // The memo's text need not be any file's: the warnings name input lines.
     QStringList warnings;
     for (const int line : converted.UnconvertedLines) warnings += ToQt(DeclarationNotConvertedWarning("input", line));
-    ShowStatus(WithWarnings(QString("Converted %1 lines as one header").arg(lines.Count()), warnings));
+    ShowStatus(WithWarnings("Converted " + Counted(lines.Count(), "line", "lines") + " as one header", warnings));
   });
 }
 
@@ -372,7 +227,7 @@ void TfrmMain::ConvertWholeInputWith(NewElementFunction ANewElement) {
     const LineList output = ConvertWholeInput(ANewElement, lines);
     StoreInputLines(lines);
     SetOutputLines(output);
-    ShowStatus(QString("Converted %1 lines as one declaration").arg(lines.Count()));
+    ShowStatus("Converted " + Counted(lines.Count(), "line", "lines") + " as one declaration");
   });
 }
 
@@ -381,11 +236,11 @@ void TfrmMain::ConvertEachLineWith(NewElementFunction ANewElement) {
   Guarded([&] {
     const LineList lines = InputLines();
     SetOutputLines(ConvertEachLine(ANewElement, lines));
-    ShowStatus(QString("Converted %1 lines one by one").arg(lines.Count()));
+    ShowStatus("Converted " + Counted(lines.Count(), "line", "lines") + " one by one");
   });
 }
 
-void TfrmMain::btnClearClick() { memOCCodeLines->clear(); }
+void TfrmMain::btnClearClick() { ReplaceMemoText(*memOCCodeLines, QString()); }
 
 void TfrmMain::memOCCodeLinesDblClick() { memOCCodeLines->selectAll(); }
 
@@ -394,34 +249,53 @@ void TfrmMain::memODCodeLinesDblClick() { memODCodeLines->selectAll(); }
 void TfrmMain::Button2Click() {
   const QStringList paths = ChooseFilesSeam();
   if (paths.isEmpty()) return;
+  RememberHeaderFolderOf(paths);
   ChooseFiles(paths);
+}
+
+void TfrmMain::RememberHeaderFolderOf(const QStringList& AFilePaths) {
+  RememberHeaderFolder(ToQt(ToPath(AFilePaths.first()).parent_path()));
 }
 
 void TfrmMain::ChooseFiles(const QStringList& AFilePaths) {
   Guarded([&] {
+    const QStringList listed = ListedPaths(*memNeedConvertFilePath);
+    const ChosenHeaders use = listed.isEmpty() ? ChosenHeaders::Replace : AskChosenHeadersSeam();
+    if (use == ChosenHeaders::Cancel) return;
     memNeedConvertFilePath->clear();
-    memNeedConvertFilePath->addItems(AFilePaths);
-    LineList paths;
-    for (const QString& path : AFilePaths) paths.Add(ToStd(path));
-    WriteTextFile(kFileListName, paths);
-    ShowStatus(QString("%1 header files chosen").arg(AFilePaths.size()));
-    if (!AFilePaths.isEmpty()) LoadFile(AFilePaths.first());
+    memNeedConvertFilePath->addItems(ListedAfterChoosing(listed, AFilePaths, use));
+    StoreFileList();
+    if (AFilePaths.isEmpty()) return;
+    LoadHeader(AFilePaths.first());
+    ShowStatus(Counted(static_cast<int>(AFilePaths.size()), "header file", "header files") +
+               (use == ChosenHeaders::Add ? " added" : " chosen") + ", loaded " + AFilePaths.first());
   });
+}
+
+void TfrmMain::StoreFileList() {
+  LineList paths;
+  for (const QString& path : ListedPaths(*memNeedConvertFilePath)) paths.Add(ToStd(path));
+  WriteTextFile(kFileListName, paths);
 }
 
 void TfrmMain::LoadFile(const QString& AFilePath) {
   Guarded([&] {
-    const std::filesystem::path path = ToPath(AFilePath);
-    memOCCodeLines->setPlainText(MemoTextFromLines(ReadUtf8HeaderFile(path)));
-    edtUnitName->setText(ToQt(UnitNameFromHeaderPath(Utf8FromPath(path))));
-    const std::optional<std::string> framework = FrameworkNameFromPath(Utf8FromPath(path));
-    if (chkIsAutoNameLibInc->isChecked() && framework) {
-      edtStaticLibFileName->setText(ToQt(FrameworkIncFileName(*framework)));
-      edtStaticLibPath->setText(ToQt(FrameworkLibraryText(*framework)));
-      edtStaticLibPathIncContent->setText(ToQt(FrameworkIncContent(*framework)));
-    }
+    LoadHeader(AFilePath);
     ShowStatus("Loaded " + AFilePath);
   });
+}
+
+void TfrmMain::LoadHeader(const QString& AFilePath) {
+  const std::filesystem::path path = ToPath(AFilePath);
+  memOCCodeLines->setPlainText(MemoTextFromLines(ReadUtf8HeaderFile(path)));
+  edtUnitName->setText(ToQt(UnitNameFromHeaderPath(Utf8FromPath(path))));
+  const std::optional<std::string> framework = FrameworkNameFromPath(Utf8FromPath(path));
+  if (chkIsAutoNameLibInc->isChecked() && framework) {
+    SetTextFromStart(*edtStaticLibFileName, ToQt(FrameworkIncFileName(*framework)));
+    SetTextFromStart(*edtStaticLibPath, ToQt(FrameworkLibraryText(*framework)));
+    SetTextFromStart(*edtStaticLibPathIncContent, ToQt(FrameworkIncContent(*framework)));
+  }
+  RememberRecentHeader(AFilePath);
 }
 
 void TfrmMain::memNeedConvertFilePathDblClick() {
@@ -435,101 +309,60 @@ void TfrmMain::edtUnitNameChange() {
   if (Trim(unitName).empty()) return;
   lblUnitName->setText(ToQt(UnitFileName(
       {unitName, "", ToStd(edtUnitNamePrefix->text()), ToStd(edtUnitNameSuffix->text())})));
-  PlacePanel1Controls();
+  lblUnitName->setToolTip(lblUnitName->text());
 }
 
-namespace {
-
-// The window's part in a batch: the first unit comes from the input memo as
-// it stands, every later header is loaded into it, the unit name field
-// follows each header and the output memo shows each unit.
-class WindowBatch : public BatchFrontEnd {
- public:
-  WindowBatch(TfrmMain& AForm, QProgressDialog& AProgress, std::function<LineList()> AInputLines)
-      : form_(AForm), progress_(AProgress), inputLines_(std::move(AInputLines)) {}
-
-  void HeaderStarting(int AIndex, int ACount, const std::filesystem::path& AHeader) override {
-    std::cerr << "frmMain.btnSaveToFileClick " << Utf8FromPath(AHeader) << std::endl;
-    progress_.setValue(AIndex);
-    progress_.setLabelText(QString("Converting %1 of %2: %3")
-                               .arg(AIndex + 1)
-                               .arg(ACount)
-                               .arg(ToQt(AHeader.filename())));
-  }
-
-  LineList HeaderLines(int AIndex, const std::filesystem::path& AHeader) override {
-    if (AIndex > 0) {
-      form_.memOCCodeLines->setPlainText(MemoTextFromLines(ReadUtf8HeaderFile(AHeader)));
-    }
-    return inputLines_();
-  }
-
-  void UnitNamed(const std::string& AUnitName) override {
-    form_.edtUnitName->setText(ToQt(AUnitName));
-  }
-
-  void UnitWritten(const std::filesystem::path&, const PackedLines& AUnit) override {
-    form_.memODCodeLines->setPlainText(MemoTextFromLines(AUnit));
-  }
-
-  void DeclarationNotConverted(const std::filesystem::path& AHeader, int ALine) override {
-    warnings_ += ToQt(DeclarationNotConvertedWarning(Utf8FromPath(AHeader), ALine));
-  }
-
-  bool Failed(const std::filesystem::path&, const std::string& AReason) override {
-    failure_ = AReason;
-    return false;
-  }
-
-  const std::string& Failure() const { return failure_; }
-  const QStringList& Warnings() const { return warnings_; }
-
- private:
-  TfrmMain& form_;
-  QProgressDialog& progress_;
-  std::function<LineList()> inputLines_;
-  std::string failure_;
-  QStringList warnings_;
-};
-
-}  // namespace
+ByteOrderMark TfrmMain::UnitFileMark() const {
+  return chkUtf8Bom->isChecked() ? ByteOrderMark::Written : ByteOrderMark::Omitted;
+}
 
 void TfrmMain::btnSaveToFileClick() {
-  const int count = memNeedConvertFilePath->count();
   std::vector<std::filesystem::path> headers;
-  for (int i = 0; i < count; ++i) headers.push_back(ToPath(memNeedConvertFilePath->item(i)->text()));
-  if (headers.empty()) return;
+  for (const QString& path : ListedPaths(*memNeedConvertFilePath)) headers.push_back(ToPath(path));
+  if (headers.empty()) {
+    ShowStatus("No header files listed: choose them with Load From File");
+    return;
+  }
 
   // The progress dialog lets events through; the window takes no input until
   // the batch is done.
   centralWidget()->setEnabled(false);
+  menuBar()->setEnabled(false);
   setAcceptDrops(false);
   const auto enable = qScopeGuard([this] {
     centralWidget()->setEnabled(true);
+    menuBar()->setEnabled(true);
     setAcceptDrops(true);
   });
-  QProgressDialog progress("Converting", QString(), 0, count, this);
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(500);
-  WindowBatch batch(*this, progress, [this] { return InputLines(); });
   BatchSettings settings;
   settings.UnitNamePrefix = ToStd(edtUnitNamePrefix->text());
   settings.UnitNameSuffix = ToStd(edtUnitNameSuffix->text());
   settings.StaticLibPath = ToStd(edtStaticLibPath->text());
   settings.StaticLibFileName = ToStd(edtStaticLibFileName->text());
   settings.StaticLibPathIncContent = ToStd(edtStaticLibPathIncContent->text());
-  const BatchResult result = ConvertHeadersToUnits(headers, settings, batch);
-  progress.setValue(count);
+  settings.Mark = UnitFileMark();
+  const WindowBatchOutcome outcome = RunWindowBatch(*this, headers, settings);
+  if (!outcome.failure.isEmpty()) ShowError(outcome.failure);
+  ShowStatus(outcome.status);
+}
 
-  QString status = QString(result.UnitsWritten == 1 ? "%1 unit written" : "%1 units written")
-                       .arg(result.UnitsWritten);
-  if (result.IncludeFileWritten) status += ", include file " + edtStaticLibFileName->text();
-  status = WithWarnings(status, batch.Warnings());
-  if (result.Failures > 0) {
-    ShowError(ToQt(batch.Failure()));
-    status += "; stopped: " + ToQt(batch.Failure());
-  }
-  ShowStatus(status);
+void TfrmMain::SaveOutputAs() {
+  const QString folder = memNeedConvertFilePath->count() > 0
+                             ? QFileInfo(memNeedConvertFilePath->item(0)->text()).path()
+                             : LastHeaderFolder();
+  const QString suggested = QDir(folder).filePath(lblUnitName->text() == "lblUnitName" ? "Unit.pas" : lblUnitName->text());
+  const QString path = ChooseSaveFileSeam(suggested);
+  if (path.isEmpty()) return;
+  Guarded([&] {
+    WriteTextFile(ToPath(path), MemoRows(*memODCodeLines), UnitFileMark());
+    ShowStatus("Saved " + path);
+  });
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  SaveUnitSettings(*this);
+  SaveWindowPlace(*this);
+  QMainWindow::closeEvent(event);
 }
 
 }  // namespace korvane

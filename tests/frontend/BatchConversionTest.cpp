@@ -169,6 +169,55 @@ TEST_F(BatchConversionTest, AFailureNamesTheFileAndKeepsWhatWasWritten) {
   EXPECT_FALSE(fs::exists(folder_.Path() / "Late.pas"));
 }
 
+// Cancels once the given number of units is written, and records the units
+// handed over before writing.
+class CancellingFrontEnd : public RecordingFrontEnd {
+ public:
+  explicit CancellingFrontEnd(size_t AAfterUnits) : afterUnits_(AAfterUnits) {}
+  void UnitConverted(const fs::path& AUnitPath, const PackedLines&) override { converted.push_back(AUnitPath); }
+  bool Cancelled() override {
+    ++asked;
+    return converted.size() >= afterUnits_;
+  }
+
+  std::vector<fs::path> converted;
+  int asked = 0;
+
+ private:
+  size_t afterUnits_;
+};
+
+TEST_F(BatchConversionTest, CancelStopsAfterTheHeaderBeingWrittenAndKeepsItsIncludeFile) {
+  const fs::path first = folder_.Write("A/Atlas.framework/Headers/First.h", "int First(void);\n");
+  const fs::path second = folder_.Write("Second.h", "int Second(void);\n");
+  const fs::path third = folder_.Write("Third.h", "int Third(void);\n");
+  const BatchSettings settings = AtlasSettings();
+
+  CancellingFrontEnd afterOne(1);
+  const BatchResult stopped = ConvertHeadersToUnits({first, second, third}, settings, afterOne);
+  EXPECT_TRUE(stopped.Cancelled);
+  EXPECT_EQ(stopped.UnitsWritten, 1);
+  EXPECT_TRUE(stopped.IncludeFileWritten) << "the first header's include file belongs to it";
+  EXPECT_FALSE(fs::exists(folder_.Path() / "iOSApi.Second.pas"));
+
+  // Cancelling during the last header stops nothing.
+  CancellingFrontEnd afterAll(3);
+  const BatchResult finished = ConvertHeadersToUnits({first, second, third}, settings, afterAll);
+  EXPECT_FALSE(finished.Cancelled);
+  EXPECT_EQ(finished.UnitsWritten, 3);
+  EXPECT_EQ(afterAll.asked, 2) << "asked between headers only";
+}
+
+TEST_F(BatchConversionTest, AUnitThatCannotBeWrittenIsStillHandedOver) {
+  const fs::path blocked = folder_.Write("Blocked.h", "int Blocked(void);\n");
+  fs::create_directories(folder_.Path() / "Blocked.pas");
+  CancellingFrontEnd frontEnd(99);
+  ConvertHeadersToUnits({blocked}, BatchSettings(), frontEnd);
+  EXPECT_EQ(frontEnd.converted, (std::vector<fs::path>{folder_.Path() / "Blocked.pas"}));
+  EXPECT_TRUE(frontEnd.written.empty());
+  EXPECT_EQ(frontEnd.failed, (std::vector<fs::path>{blocked}));
+}
+
 TEST_F(BatchConversionTest, HeaderBytesThatAreNotUtf8AreKeptByDefaultAndRefusedWhenAskedForUtf8) {
   const std::string latin1 = "// caf\xE9\nint Cafe(void);\n";
   const fs::path header = folder_.Write("Cafe.h", latin1);

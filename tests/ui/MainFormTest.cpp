@@ -14,17 +14,15 @@
 #include <QUrl>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <regex>
 
 #include "frontend/DeclarationConversion.h"
 #include "frontend/InputText.h"
 #include "frontend/UnitNaming.h"
-#include "lineservices/ConversionState.h"
-#include "support/TempFolder.h"
 #include "ui/ConversionButtons.h"
 #include "ui/DroppedHeaders.h"
 #include "ui/MainForm.h"
+#include "ui/MainFormFixture.h"
 #include "ui/MemoLines.h"
 
 namespace korvane {
@@ -32,48 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testsupport::ReadBytes;
-using testsupport::TempFolder;
-
-// Each test runs in its own working folder, where the window keeps its file
-// list, with file choosing and error boxes replaced by recordings.
-class MainFormTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ConversionState().Reset();
-    previous_ = fs::current_path();
-    fs::current_path(folder_.Path());
-  }
-  void TearDown() override {
-    form_.reset();
-    fs::current_path(previous_);
-  }
-
-  TfrmMain& Form() {
-    if (!form_) {
-      form_ = std::make_unique<TfrmMain>();
-      form_->ChooseFilesSeam = [this] { return chosen_; };
-      form_->ShowErrorSeam = [this](const QString& AText) { errors_.append(AText); };
-    }
-    return *form_;
-  }
-
-  template <class TWidget>
-  TWidget* Find(const char* AName) {
-    return Form().findChild<TWidget*>(AName);
-  }
-
-  void SetInput(const std::string& AText) {
-    Form().memOCCodeLines->setPlainText(QString::fromStdString(AText));
-  }
-  std::string Input() { return Form().memOCCodeLines->toPlainText().toStdString(); }
-  std::string Output() { return Form().memODCodeLines->toPlainText().toStdString(); }
-
-  TempFolder folder_;
-  fs::path previous_;
-  std::unique_ptr<TfrmMain> form_;
-  QStringList chosen_;
-  QStringList errors_;
-};
 
 TEST_F(MainFormTest, ControlsCarryTheirNamesCaptionsAndInitialTexts) {
   struct Caption {
