@@ -1,5 +1,6 @@
 #include "elements/TCEventStruct.h"
 
+#include "elements/PascalParams.h"
 #include "elements/TCProcedureStruct.h"
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/KeywordTypes.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "elements/ElementBlockTypes.h"
+#include "elements/PascalParams.h"
 #include "elements/TCEventStruct.h"
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/ConversionState.h"
@@ -131,14 +132,6 @@ bool ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& APa
     AParamDataTypes.Add(std::move(type));
   }
   return s == "...";
-}
-
-void AppendPascalParamList(std::string& AText, const LineList& AParamNames, const LineList& AParamDataTypes) {
-  for (int i = 0; i < AParamNames.Count(); ++i) {
-    if (i > 0) AText += ";";
-    AText.append(FixDelphiKeywordName(AParamNames[i])).append(":");
-    AText.append(ConvertOCTypeToODType(AParamDataTypes[i], nullptr));
-  }
 }
 
 void TCProcedureStruct::Clear() {

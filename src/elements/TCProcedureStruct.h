@@ -48,7 +48,4 @@ bool ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& APa
                                  LineList& AParamDataTypes, TOCElementStruct* AOCElementStruct,
                                  int ABlockDepth = 0);
 
-// Appends the Pascal parameters "name:Type;name:Type" of a C parameter list.
-void AppendPascalParamList(std::string& AText, const LineList& AParamNames, const LineList& AParamDataTypes);
-
 }  // namespace korvane

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "elements/ElementBlockTypes.h"
+#include "elements/PascalParams.h"
 #include "lineservices/BracketNameHelpers.h"
 #include "lineservices/ConversionState.h"
 #include "lineservices/LineClassification.h"
@@ -303,11 +304,10 @@ void TOCProcedureStruct::AppendMethodDataType(std::string& AText, std::string_vi
 void TOCProcedureStruct::AppendDeclareParams(std::string& AText) const {
   AText += "(";
   if (!FirstParamDataType.empty()) {
-    AText.append(FixDelphiKeywordName(FirstParamName)).append(":");
-    AText.append(ConvertOCTypeToODType(FirstParamDataType, nullptr));
-    for (int i = 0; i < OtherParamNames.Count(); ++i) {
-      AText.append(";").append(FixDelphiKeywordName(OtherParamNames[i])).append(":");
-      AText.append(ConvertOCTypeToODType(OtherParamDataTypes[i], nullptr));
+    AppendPascalParam(AText, FirstParamName, FirstParamDataType);
+    if (!OtherParamNames.Empty()) {
+      AText += ";";
+      AppendPascalParamList(AText, OtherParamNames, OtherParamDataTypes);
     }
   }
   AText += Variadic ? "{...})" : ")";

@@ -1,0 +1,19 @@
+#include "elements/PascalParams.h"
+
+#include "lineservices/BracketNameHelpers.h"
+#include "lineservices/TypeTranslation.h"
+
+namespace korvane {
+
+void AppendPascalParam(std::string& AText, std::string_view AName, const std::string& ADataType) {
+  AText.append(FixDelphiKeywordName(AName)).append(":").append(ConvertOCTypeToODType(ADataType, nullptr));
+}
+
+void AppendPascalParamList(std::string& AText, const LineList& AParamNames, const LineList& AParamDataTypes) {
+  for (int i = 0; i < AParamNames.Count(); ++i) {
+    if (i > 0) AText += ";";
+    AppendPascalParam(AText, AParamNames[i], AParamDataTypes[i]);
+  }
+}
+
+}  // namespace korvane
