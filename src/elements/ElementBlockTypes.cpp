@@ -20,7 +20,7 @@ std::string RemoveAndFixBracketPair(std::string_view ADataType, TOCElementStruct
   if (!Contains(ADataType, "(^")) return result;
   TCEventStruct block;
   ExtractCEvent(result, block);  // the block's line parse, without a copy of the line
-  PreDeclarationTarget(AOCElementStruct).Add(block.GetODCodeLine());
+  PreDeclarationTarget(AOCElementStruct).Add(block.GetODCodeLine(ParsedTypeNames()));
   block.GetTypeName(result);
   return result;
 }

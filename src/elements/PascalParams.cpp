@@ -5,14 +5,16 @@
 
 namespace korvane {
 
-void AppendPascalParam(std::string& AText, std::string_view AName, const std::string& ADataType) {
-  AText.append(FixDelphiKeywordName(AName)).append(":").append(ConvertOCTypeToODType(ADataType, nullptr));
+void AppendPascalParam(std::string& AText, std::string_view AName, const std::string& ADataType,
+                       const TypeNames& ANames) {
+  AText.append(FixDelphiKeywordName(AName)).append(":").append(ConvertOCTypeToODType(ADataType, nullptr, ANames));
 }
 
-void AppendPascalParamList(std::string& AText, const LineList& AParamNames, const LineList& AParamDataTypes) {
+void AppendPascalParamList(std::string& AText, const LineList& AParamNames, const LineList& AParamDataTypes,
+                           const TypeNames& ANames) {
   for (int i = 0; i < AParamNames.Count(); ++i) {
     if (i > 0) AText += ";";
-    AppendPascalParam(AText, AParamNames[i], AParamDataTypes[i]);
+    AppendPascalParam(AText, AParamNames[i], AParamDataTypes[i], ANames);
   }
 }
 

@@ -38,7 +38,7 @@ void ExtractCEvent(const std::string& ACodeLine, TCEventStruct& ACEventStruct, i
     return;
   }
   for (const auto& type : ACEventStruct.ParamDataTypes) {
-    std::string x = ConvertOCTypeToODType(type, nullptr);
+    std::string x = ConvertOCTypeToODType(type, nullptr, ParsedTypeNames());
     const int open = Pos("{", x);
     const int end = Pos("}", x);
     if (open > 0 && end > open) x = Copy(x, 1, open - 1) + Copy(x, end + 1);
@@ -61,13 +61,13 @@ void TCEventStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   ParseOCCodeLine(JoinCodeParts(AObjectiveCCodeLines));
 }
 
-std::string TCEventStruct::GetODCodeLine() const {
+std::string TCEventStruct::GetODCodeLine(const TypeNames& ANames) const {
   std::string line;
   const bool isVoid = ProcedureDataType == "void";
   line.append("T").append(ProcedureName).append("Event=").append(isVoid ? "procedure " : "function ").append("(");
-  AppendPascalParamList(line, ParamNames, ParamDataTypes);
+  AppendPascalParamList(line, ParamNames, ParamDataTypes, ANames);
   line += ")";
-  if (!isVoid) line.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr));
+  if (!isVoid) line.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr, ANames));
   line += " of object;";
   return line;
 }
@@ -78,7 +78,7 @@ void TCEventStruct::GetTypeName(std::string& AResult) const {
 
 void TCEventStruct::WriteLayout(LineSink& ASink) const {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
-  ASink.Add(GetODCodeLine());
+  ASink.Add(GetODCodeLine(ASink.Names()));
 }
 
 }  // namespace korvane

@@ -18,7 +18,7 @@ class TCEventStruct : public TOCCodeLineElementStruct {
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
 
   // The one-line declaration: "T<name>Event=procedure (...) of object;".
-  std::string GetODCodeLine() const;
+  std::string GetODCodeLine(const TypeNames& ANames) const;
   // Writes "T<name>Event" into AResult when the block has a name.
   void GetTypeName(std::string& AResult) const;
 

@@ -153,24 +153,24 @@ void TCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines)
   ParseOCCodeLine(JoinCodeParts(AObjectiveCCodeLines));
 }
 
-std::string TCProcedureStruct::GetODCodeLine() const {
+std::string TCProcedureStruct::GetODCodeLine(const TypeNames& ANames) const {
   std::string line;
   const bool isVoid = ProcedureDataType == "void";
   line.append("{").append(ProcedureType).append("} ").append(isVoid ? "procedure " : "function ");
   line.append(ProcedureName).append("(");
-  AppendPascalParamList(line, ParamNames, ParamDataTypes);
+  AppendPascalParamList(line, ParamNames, ParamDataTypes, ANames);
   line += Variadic ? "{...})" : ")";
   if (isVoid) {
     line += ";";
   } else {
-    line.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr)).append(";");
+    line.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr, ANames)).append(";");
   }
   line += Variadic ? "cdecl;varargs;" : "cdecl;";
   return line;
 }
 
-std::string TCProcedureStruct::GetImple() const {
-  std::string line = GetODCodeLine();
+std::string TCProcedureStruct::GetImple(const TypeNames& ANames) const {
+  std::string line = GetODCodeLine(ANames);
   line.append("external ").append(ConversionState().StaticLibraryName).append(" name _PU + '");
   line.append(ProcedureName).append("';");
   return line;
@@ -181,7 +181,7 @@ void TCProcedureStruct::WriteLayout(LineSink& ASink) const {
   // Without a name there is nothing to declare, and nothing to bind for a
   // function defined here; the header lines are still echoed.
   if (ProcedureName.empty() || !HasBinding()) return;
-  ASink.Add(GetODCodeLine());
+  ASink.Add(GetODCodeLine(ASink.Names()));
 }
 
 }  // namespace korvane

@@ -16,9 +16,9 @@ class TCProcedureStruct final : public TOCCodeLineElementStruct {
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
 
   // The one-line Pascal declaration.
-  std::string GetODCodeLine() const;
+  std::string GetODCodeLine(const TypeNames& ANames) const;
   // The implementation-section line binding the function to the library.
-  std::string GetImple() const;
+  std::string GetImple(const TypeNames& ANames) const;
   // Whether the library holds the function: one defined here, with its body
   // (an inline function), has no symbol there and is only echoed.
   bool HasBinding() const { return !HasBody && !ProcedureName.empty(); }

@@ -119,7 +119,7 @@ void TOCConstStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCConst(std
 
 void TOCConstStruct::WriteLayout(LineSink& ASink) const {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
-  const std::string pascalType = ConvertOCTypeToODType(ConstDataType, nullptr);
+  const std::string pascalType = ConvertOCTypeToODType(ConstDataType, nullptr, ASink.Names());
   if (ConstType == "extern") {
     ASink.Add("function ", ConstName, ":", pascalType, ";", Note);
   } else {
@@ -127,9 +127,9 @@ void TOCConstStruct::WriteLayout(LineSink& ASink) const {
   }
 }
 
-std::string TOCConstStruct::GetImple(const std::string& ALibPath) const {
+std::string TOCConstStruct::GetImple(const std::string& ALibPath, const TypeNames& ANames) const {
   if (ConstType != "extern") return "";
-  const std::string pascalType = ConvertOCTypeToODType(ConstDataType, nullptr);
+  const std::string pascalType = ConvertOCTypeToODType(ConstDataType, nullptr, ANames);
   return Concat("function ", ConstName, ":", pascalType, ";\r\nbegin\r\n\tResult:=Cocoa", pascalType, "Const(",
                 ALibPath, ", '", ConstName, "');\r\nend;\r\n");
 }

@@ -19,7 +19,7 @@ class TOCConstStruct final : public TOCCodeLineElementStruct {
   // The accessor body for the implementation section, reading the symbol from
   // the library ALibPath names; empty unless ConstType is "extern". The text
   // holds CR LF line breaks and ends with one.
-  std::string GetImple(const std::string& ALibPath) const;
+  std::string GetImple(const std::string& ALibPath, const TypeNames& ANames) const;
 
   std::string ConstType;  // "extern" for an external variable
   std::string ConstName;

@@ -289,8 +289,8 @@ std::string TOCProcedureStruct::GetMethodType() const {
   return ProcedureDataType == "void" ? "procedure " : "function ";
 }
 
-std::string TOCProcedureStruct::TranslatedResultType() const {
-  return ProcedureDataType == "void" ? std::string() : ConvertOCTypeToODType(ProcedureDataType, this);
+std::string TOCProcedureStruct::TranslatedResultType(const TypeNames& ANames) const {
+  return ProcedureDataType == "void" ? std::string() : ConvertOCTypeToODType(ProcedureDataType, this, ANames);
 }
 
 void TOCProcedureStruct::AppendMethodDataType(std::string& AText, std::string_view ATranslatedResultType) const {
@@ -301,13 +301,13 @@ void TOCProcedureStruct::AppendMethodDataType(std::string& AText, std::string_vi
   }
 }
 
-void TOCProcedureStruct::AppendDeclareParams(std::string& AText) const {
+void TOCProcedureStruct::AppendDeclareParams(std::string& AText, const TypeNames& ANames) const {
   AText += "(";
   if (!FirstParamDataType.empty()) {
-    AppendPascalParam(AText, FirstParamName, FirstParamDataType);
+    AppendPascalParam(AText, FirstParamName, FirstParamDataType, ANames);
     if (!OtherParamNames.Empty()) {
       AText += ";";
-      AppendPascalParamList(AText, OtherParamNames, OtherParamDataTypes);
+      AppendPascalParamList(AText, OtherParamNames, OtherParamDataTypes, ANames);
     }
   }
   AText += Variadic ? "{...})" : ")";
@@ -319,13 +319,13 @@ void TOCProcedureStruct::AppendParamList(std::string& AText) const {
   for (const auto& name : OtherParamNames) AText.append(",").append(FixDelphiKeywordName(name));
 }
 
-void TOCProcedureStruct::AppendDeclareEventDataType(std::string& ALine) const {
+void TOCProcedureStruct::AppendDeclareEventDataType(std::string& ALine, const TypeNames& ANames) const {
   const bool isVoid = ProcedureDataType == "void";
   ALine += "TOn";
   AppendProcedureName(ALine);
   ALine += isVoid ? "=procedure" : "=function";
-  AppendDeclareParams(ALine);
-  if (!isVoid) ALine.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr));
+  AppendDeclareParams(ALine, ANames);
+  if (!isVoid) ALine.append(":").append(ConvertOCTypeToODType(ProcedureDataType, nullptr, ANames));
   ALine += " of object;";
 }
 
@@ -348,11 +348,11 @@ void TOCProcedureStruct::WriteImple(LineSink& ASink) const {
 void TOCProcedureStruct::WriteImpleLines(LineSink& ASink) const {
   // The result type is translated before the parameters: that order decides
   // the order of the pointer types the unit declares.
-  const std::string resultType = TranslatedResultType();
+  const std::string resultType = TranslatedResultType(ASink.Names());
   std::string line = ASink.LineBuffer();
   line.append(GetMethodType()).append(" T").append(OwnerName).append(".");
   AppendPascalName(line);
-  AppendDeclareParams(line);
+  AppendDeclareParams(line, ASink.Names());
   AppendMethodDataType(line, resultType);
   ASink.Add(std::move(line));
   ASink.Add("begin");
@@ -391,8 +391,8 @@ void TOCProcedureStruct::WriteDeclaration(LineSink& ASink) const {
     ASink.Add("[MethodName('", ProcedureName, FirstParamDataType.empty() ? "')]" : ":')]");
   }
   // The result type is translated before the parameters (see WriteImpleLines).
-  const std::string resultType = TranslatedResultType();
-  if (!FirstParamDataType.empty()) AppendDeclareParams(line);
+  const std::string resultType = TranslatedResultType(ASink.Names());
+  if (!FirstParamDataType.empty()) AppendDeclareParams(line, ASink.Names());
   AppendMethodDataType(line, resultType);
   line += Overloaded ? "cdecl;overload;" : "cdecl;";
   ASink.Add(std::move(line));

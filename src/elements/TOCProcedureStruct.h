@@ -35,7 +35,7 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   // "On<name>:TOn<name>;"
   void AppendDeclareEventMember(std::string& ALine) const;
   // "TOn<name>=procedure(...) of object;" or "...=function(...):T of object;"
-  void AppendDeclareEventDataType(std::string& ALine) const;
+  void AppendDeclareEventDataType(std::string& ALine, const TypeNames& ANames) const;
   // The argument names of a forwarding call, joined by ",".
   void AppendParamList(std::string& AText) const;
   // "procedure " for void, else "function ".
@@ -74,11 +74,11 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   void WriteDeclaration(LineSink& ASink) const;
   void WriteImpleLines(LineSink& ASink) const;
   // The Pascal result type; empty for void.
-  std::string TranslatedResultType() const;
+  std::string TranslatedResultType(const TypeNames& ANames) const;
   // ";" for void, else ":" + the Pascal return type + ";".
   void AppendMethodDataType(std::string& AText, std::string_view ATranslatedResultType) const;
   // "(name:Type;...)", "()" without parameters.
-  void AppendDeclareParams(std::string& AText) const;
+  void AppendDeclareParams(std::string& AText, const TypeNames& ANames) const;
 };
 
 void ExtractOCProcedure(std::string ACodeLine, TOCProcedureStruct& AOCProcedureStruct);

@@ -88,7 +88,9 @@ void TOCPropertyStruct::Clear() {
 
 void TOCPropertyStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCProperty(std::move(ACodeLine), *this); }
 
-std::string TOCPropertyStruct::PascalType() const { return ConvertOCTypeToODType(PropertyDataType, nullptr); }
+std::string TOCPropertyStruct::PascalType(const TypeNames& ANames) const {
+  return ConvertOCTypeToODType(PropertyDataType, nullptr, ANames);
+}
 
 std::string TOCPropertyStruct::ParamName() const { return FixDelphiKeywordName(PropertyName); }
 
@@ -99,12 +101,12 @@ std::string TOCPropertyStruct::GetDeclareEventMember_Set() const {
   return Concat("On", name, ":TOn", name, ";");
 }
 
-std::string TOCPropertyStruct::GetDeclareEventDataType_Set() const {
-  return Concat("TOn", GetProcedureName_Set(), "=procedure", GetDeclareParamsStr_Set(), " of object;");
+std::string TOCPropertyStruct::GetDeclareEventDataType_Set(const TypeNames& ANames) const {
+  return Concat("TOn", GetProcedureName_Set(), "=procedure", GetDeclareParamsStr_Set(ANames), " of object;");
 }
 
-std::string TOCPropertyStruct::GetDeclareParamsStr_Set() const {
-  return Concat("(", ParamName(), ":", PascalType(), ")");
+std::string TOCPropertyStruct::GetDeclareParamsStr_Set(const TypeNames& ANames) const {
+  return Concat("(", ParamName(), ":", PascalType(ANames), ")");
 }
 
 std::string TOCPropertyStruct::GetMethodType_Set() const { return "procedure "; }
@@ -120,8 +122,8 @@ std::string TOCPropertyStruct::GetDeclareEventMember_Get() const {
   return Concat("On", name, ":TOn", name, ";");
 }
 
-std::string TOCPropertyStruct::GetDeclareEventDataType_Get() const {
-  return Concat("TOn", GetProcedureName_Get(), "=function", GetDeclareParamsStr_Get(), ":", PascalType(),
+std::string TOCPropertyStruct::GetDeclareEventDataType_Get(const TypeNames& ANames) const {
+  return Concat("TOn", GetProcedureName_Get(), "=function", GetDeclareParamsStr_Get(), ":", PascalType(ANames),
                 " of object;");
 }
 
@@ -129,7 +131,9 @@ std::string TOCPropertyStruct::GetDeclareParamsStr_Get() const { return "()"; }
 
 std::string TOCPropertyStruct::GetMethodType_Get() const { return "function "; }
 
-std::string TOCPropertyStruct::GetMethodDataType_Get() const { return ":" + PascalType() + ";"; }
+std::string TOCPropertyStruct::GetMethodDataType_Get(const TypeNames& ANames) const {
+  return ":" + PascalType(ANames) + ";";
+}
 
 std::string TOCPropertyStruct::GetParamListStr_Get() const { return {}; }
 
@@ -142,7 +146,7 @@ void TOCPropertyStruct::WriteImple(LineSink& ASink) const {
 }
 
 void TOCPropertyStruct::WriteImpleLines(LineSink& ASink) const {
-  const std::string type = PascalType();
+  const std::string type = PascalType(ASink.Names());
   if (HasSetter()) {
     const std::string param = ParamName();
     ASink.Add("procedure  T", OwnerName, ".set", PropertyName, "(", param, ":", type, ");");
@@ -177,7 +181,7 @@ std::string TOCPropertyStruct::SetterPascalName() const {
 
 void TOCPropertyStruct::WriteLayout(LineSink& ASink) const {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
-  const std::string type = PascalType();
+  const std::string type = PascalType(ASink.Names());
 
   const std::string& getter = GetterName();
   const std::string pascalGetter = GetterPascalName();

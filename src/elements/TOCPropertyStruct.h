@@ -20,17 +20,17 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
   // setter "set" + the name as written.
   std::string GetProcedureName_Set() const;
   std::string GetDeclareEventMember_Set() const;
-  std::string GetDeclareEventDataType_Set() const;
-  std::string GetDeclareParamsStr_Set() const;
+  std::string GetDeclareEventDataType_Set(const TypeNames& ANames) const;
+  std::string GetDeclareParamsStr_Set(const TypeNames& ANames) const;
   std::string GetMethodType_Set() const;
   std::string GetMethodDataType_Set() const;
   std::string GetParamListStr_Set() const;
   std::string GetProcedureName_Get() const;
   std::string GetDeclareEventMember_Get() const;
-  std::string GetDeclareEventDataType_Get() const;
+  std::string GetDeclareEventDataType_Get(const TypeNames& ANames) const;
   std::string GetDeclareParamsStr_Get() const;
   std::string GetMethodType_Get() const;
-  std::string GetMethodDataType_Get() const;
+  std::string GetMethodDataType_Get(const TypeNames& ANames) const;
   std::string GetParamListStr_Get() const;
   // The names of the getter and setter declarations (honouring getter= and
   // setter=); a getter named by a reserved word gets "_" in front.
@@ -69,7 +69,7 @@ class TOCPropertyStruct final : public TOCCodeLineElementStruct {
  private:
   void WriteImpleLines(LineSink& ASink) const;
   // The property's Pascal type.
-  std::string PascalType() const;
+  std::string PascalType(const TypeNames& ANames) const;
   // The property's name, repaired when it is a reserved word.
   std::string ParamName() const;
   // The getter's selector.

@@ -64,12 +64,12 @@ void TOCProtocolStruct::WriteLayout(LineSink& ASink) const {
       OCCodeLineElementStructList,
       [&ASink](const TOCProcedureStruct& AMethod) {
         std::string line = ASink.LineBuffer();
-        AMethod.AppendDeclareEventDataType(line);
+        AMethod.AppendDeclareEventDataType(line, ASink.Names());
         ASink.Add(std::move(line));
       },
       [&ASink](const TOCPropertyStruct& AProperty) {
-        ASink.Add(AProperty.GetDeclareEventDataType_Get());
-        if (AProperty.HasSetter()) ASink.Add(AProperty.GetDeclareEventDataType_Set());
+        ASink.Add(AProperty.GetDeclareEventDataType_Get(ASink.Names()));
+        if (AProperty.HasSetter()) ASink.Add(AProperty.GetDeclareEventDataType_Set(ASink.Names()));
       });
   ASink.Add("");
 

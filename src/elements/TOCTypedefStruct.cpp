@@ -64,7 +64,7 @@ void TOCTypedefStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCTypedef
 void TOCTypedefStruct::WriteLayout(LineSink& ASink) const {
   ASink.Add(Note);
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
-  if (!DestDataType.empty()) ASink.Add(DestDataType, "=", ConvertTypedefTargetType(SourceDataType), ";");
+  if (!DestDataType.empty()) ASink.Add(DestDataType, "=", ConvertTypedefTargetType(SourceDataType, ASink.Names()), ";");
 }
 
 }  // namespace korvane

@@ -35,7 +35,7 @@ void TOCVariableStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCVariab
 
 void TOCVariableStruct::WriteLayout(LineSink& ASink) const {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
-  const std::string type = ConvertOCTypeToODType(VariableDataType, nullptr);
+  const std::string type = ConvertOCTypeToODType(VariableDataType, nullptr, ASink.Names());
   ASink.Add(VariableName, ":", type, ";", Note);
 }
 

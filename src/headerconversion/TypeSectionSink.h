@@ -39,6 +39,7 @@ class TypeSectionSink final : public LineSink {
     target_.Put(ATabs, std::move(ALine));
   }
   std::string LineBuffer() override { return target_.LineBuffer(); }
+  TypeNames Names() const override { return target_.Names(); }
 
  private:
   void Track(std::span<const std::string_view> AParts);

@@ -63,30 +63,6 @@ PackedLines Packed(std::initializer_list<std::string_view> ATexts) {
 
 }  // namespace
 
-// While it lives, the type names the elements meet go to one part's lists
-// instead of the conversion state's.
-class UnitBuilder::Recording {
- public:
-  explicit Recording(TypeNames& ANames) : names_(ANames) { Swap(); }
-  ~Recording() { Swap(); }
-  Recording(const Recording&) = delete;
-  Recording& operator=(const Recording&) = delete;
-
- private:
-  void Swap() {
-    TConversionState& state = ConversionState();
-    state.ParsedPointerDataTypes.Swap(names_.pointers);
-    state.ParsedAllDataTypes.Swap(names_.all);
-  }
-  TypeNames& names_;
-};
-
-void UnitBuilder::Replay(const TypeNames& ANames) {
-  TConversionState& state = ConversionState();
-  for (const auto& name : ANames.pointers) AddUnique(state.ParsedPointerDataTypes, name);
-  for (const auto& name : ANames.all) AddUnique(state.ParsedAllDataTypes, name);
-}
-
 UnitBuilder::UnitBuilder(const std::string& AUnitName, const std::string& AStaticLibName)
     : unitName_(AUnitName), staticLibName_(AStaticLibName) {}
 
@@ -124,8 +100,7 @@ void UnitBuilder::Wait(const TOCElementStruct& AElement, std::unique_ptr<TOCElem
     waiting_.push_back({nullptr, nullptr, std::make_unique<WrittenLines>()});
   }
   WrittenLines& written = *waiting_.back().written;
-  const Recording recording(written.names);
-  PackedLinesSink sink(written.lines);
+  PackedLinesSink sink(written.lines, 0, written.names.Recorder());
   AElement.WriteODCodeLines(sink);
 }
 
@@ -135,8 +110,7 @@ void UnitBuilder::AddToHead(const Waiting& AWaiting) {
     AddToHead(*AWaiting.element);
     return;
   }
-  const Recording recording(typeNames_[kHead]);
-  Replay(AWaiting.written->names);
+  Names(kHead).AddAll(AWaiting.written->names.pointers, AWaiting.written->names.all);
   AWaiting.written->lines.ForEach([this](std::string_view ALine) { head_.Add(std::string(ALine)); });
 }
 
@@ -145,49 +119,34 @@ void UnitBuilder::AddMain(const Waiting& AWaiting) {
     AddMain(*AWaiting.element);
     return;
   }
-  const Recording recording(typeNames_[kTypes]);
-  Replay(AWaiting.written->names);
+  Names(kTypes).AddAll(AWaiting.written->names.pointers, AWaiting.written->names.all);
   AWaiting.written->lines.ForEach([this](std::string_view ALine) { typeSection_.Add(ALine); });
 }
 
 void UnitBuilder::AddToHead(const TOCElementStruct& AElement) {
-  const Recording recording(typeNames_[kHead]);
-  LineListSink head(head_);
+  LineListSink head(head_, Names(kHead));
   AElement.WriteODCodeLines(head);
 }
 
 void UnitBuilder::AddImport(const TOCElementStruct& AElement) {
-  const Recording recording(typeNames_[kUses]);
-  LineListSink uses(uses_);
+  LineListSink uses(uses_, Names(kUses));
   AElement.WriteODCodeLines(uses);
 }
 
 void UnitBuilder::AddMain(const TOCElementStruct& AElement) {
-  {
-    const Recording recording(typeNames_[kTypes]);
-    typeSection_.AddLines(AElement.PreDatatypeDeclareStringList);
-    // Routines stand after all types, which so stay in one section: a
-    // forward declaration is resolved only within its own section.
-    LineSink& sink = DeclaresRoutine(AElement) ? static_cast<LineSink&>(routinesSink_) : typeSection_;
-    AElement.WriteODCodeLines(sink);
-  }
+  typeSection_.AddLines(AElement.PreDatatypeDeclareStringList);
+  // Routines stand after all types, which so stay in one section: a
+  // forward declaration is resolved only within its own section.
+  LineSink& sink = DeclaresRoutine(AElement) ? static_cast<LineSink&>(routinesSink_) : typeSection_;
+  AElement.WriteODCodeLines(sink);
+
   if (const auto* function = As<TCProcedureStruct>(AElement)) {
-    if (function->HasBinding()) {
-      const Recording recording(typeNames_[kFunctions]);
-      functions_.Add(function->GetImple());
-    }
+    if (function->HasBinding()) functions_.Add(function->GetImple(Names(kFunctions)));
   } else if (const auto* objectiveCClass = As<TOCClassStruct>(AElement)) {
-    if (objectiveCClass->DeclaresClass()) {
-      const Recording recording(typeNames_[kClasses]);
-      classes_.Add(objectiveCClass->GetImple());
-    }
+    if (objectiveCClass->DeclaresClass()) classes_.Add(objectiveCClass->GetImple());
   } else if (const auto* constant = As<TOCConstStruct>(AElement)) {
-    if (constant->ConstType == "extern") {
-      const Recording recording(typeNames_[kConstants]);
-      constants_.Add(constant->GetImple(staticLibName_));
-    }
+    if (constant->ConstType == "extern") constants_.Add(constant->GetImple(staticLibName_, Names(kConstants)));
   } else if (const auto* protocol = As<TOCProtocolStruct>(AElement)) {
-    const Recording recording(typeNames_[kProtocols]);
     protocol->WriteImple(protocolsSink_);
   }
 }
@@ -212,7 +171,7 @@ PackedLines UnitBuilder::Finish() {
   for (const Waiting& waiting : waiting_) AddMain(waiting);
   waiting_.clear();
 
-  for (const TypeNames& names : typeNames_) Replay(names);
+  for (const TypeNameLists& names : typeNames_) ParsedTypeNames().AddAll(names.pointers, names.all);
   const TConversionState& state = ConversionState();
 
   PackedLines unit = PackedLines::Of(UnitHead());

@@ -11,6 +11,7 @@
 #include "headerconversion/TypeSectionSink.h"
 #include "lineservices/LineList.h"
 #include "lineservices/PackedLines.h"
+#include "lineservices/TypeNames.h"
 
 namespace korvane {
 
@@ -35,15 +36,8 @@ class UnitBuilder {
   // The unit's parts, in the order the elements are asked for them. The type
   // names met in each part are kept apart, so that the state's lists come out
   // in the order of a conversion that generates only after parsing it all.
-  enum Part { kHead, kUses, kTypes, kFunctions, kClasses, kConstants, kProtocols, kPartCount };
-  struct TypeNames {
-    LineList pointers;
-    LineList all;
-  };
-  class Recording;
-  // Records the names into the conversion state's lists, as meeting them
-  // again would.
-  static void Replay(const TypeNames& ANames);
+  enum Part { kHead, kUses, kTypes, kFunctions, kConstants, kProtocols, kPartCount };
+  TypeNames Names(Part APart) { return typeNames_[APart].Recorder(); }
 
   // The lines of elements that give nothing but their lines, written (and
   // the elements freed) as they came, and the type names they met. Their
@@ -51,7 +45,7 @@ class UnitBuilder {
   // header of many such elements waits in little memory.
   struct WrittenLines {
     PackedLines lines;
-    TypeNames names;
+    TypeNameLists names;
   };
   // What waits for the first import: an element (`owned` holds it when the
   // builder frees it), or written lines.
@@ -85,12 +79,12 @@ class UnitBuilder {
   PackedLines classes_;
   PackedLines constants_;
   PackedLines protocols_;
+  std::array<TypeNameLists, kPartCount> typeNames_;
   // Kept for the whole unit: each lends one line buffer to every element.
-  PackedLinesSink typesSink_{types_, 1};
+  PackedLinesSink typesSink_{types_, 1, Names(kTypes)};
   TypeSectionSink typeSection_{typesSink_, types_};
-  PackedLinesSink routinesSink_{routines_, 1};
-  PackedLinesSink protocolsSink_{protocols_};
-  std::array<TypeNames, kPartCount> typeNames_;
+  PackedLinesSink routinesSink_{routines_, 1, Names(kTypes)};
+  PackedLinesSink protocolsSink_{protocols_, 0, Names(kProtocols)};
 };
 
 }  // namespace korvane

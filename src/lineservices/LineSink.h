@@ -13,6 +13,7 @@
 
 #include "lineservices/LineList.h"
 #include "lineservices/PackedLines.h"
+#include "lineservices/TypeNames.h"
 
 namespace korvane {
 
@@ -29,6 +30,8 @@ class LineSink {
   // Add(std::string&&). A sink that copies its lines lends the same string
   // again and again, so a line built there costs no allocation.
   virtual std::string LineBuffer() { return {}; }
+  // Where the elements writing here record the type names their lines meet.
+  virtual TypeNames Names() const = 0;
 
   // One line made of the texts, joined. Like any function call, the
   // arguments are evaluated in no fixed order: pass at most one that changes
@@ -50,18 +53,22 @@ class LineSink {
 // Appends to a line list.
 class LineListSink final : public LineSink {
  public:
-  explicit LineListSink(LineList& ALines) : lines_(ALines) {}
+  explicit LineListSink(LineList& ALines, TypeNames ANames = ParsedTypeNames()) : lines_(ALines), names_(ANames) {}
   void Put(std::size_t ATabs, std::span<const std::string_view> AParts) override;
   void Put(std::size_t ATabs, std::string&& ALine) override;
+  TypeNames Names() const override { return names_; }
 
  private:
   LineList& lines_;
+  TypeNames names_;
 };
 
 // Appends to packed lines, each line behind the sink's own tabs.
 class PackedLinesSink final : public LineSink {
  public:
-  explicit PackedLinesSink(PackedLines& ALines, std::size_t ATabs = 0) : lines_(ALines), tabs_(ATabs) {}
+  explicit PackedLinesSink(PackedLines& ALines, std::size_t ATabs = 0, TypeNames ANames = ParsedTypeNames())
+      : lines_(ALines), tabs_(ATabs), names_(ANames) {}
+  TypeNames Names() const override { return names_; }
   void Put(std::size_t ATabs, std::span<const std::string_view> AParts) override {
     lines_.Add(tabs_ + ATabs, AParts);
   }
@@ -79,6 +86,7 @@ class PackedLinesSink final : public LineSink {
  private:
   PackedLines& lines_;
   std::size_t tabs_;
+  TypeNames names_;
   std::string buffer_;
 };
 
@@ -92,6 +100,7 @@ class IndentedSink final : public LineSink {
   }
   void Put(std::size_t ATabs, std::string&& ALine) override { target_.Put(ATabs + 1, std::move(ALine)); }
   std::string LineBuffer() override { return target_.LineBuffer(); }
+  TypeNames Names() const override { return target_.Names(); }
 
  private:
   LineSink& target_;

@@ -77,7 +77,7 @@ bool HasBareStar(std::string_view AType) {
 // pointer, which Pascal holds as a pointer type the unit declares ("P" + the
 // name) or as an untyped pointer, as it holds any other type that would keep
 // a star. Empty when the Objective-C rules decide.
-std::string TranslateCType(std::string_view AType, TConversionState& AState) {
+std::string TranslateCType(std::string_view AType, const TypeNames& ANames) {
   // The nullability comments the marker step put in front stay in front.
   std::size_t commentsEnd = 0;
   while (commentsEnd < AType.size() && AType[commentsEnd] == '{') {
@@ -96,14 +96,14 @@ std::string TranslateCType(std::string_view AType, TConversionState& AState) {
     r += stars > 0 ? std::string_view("Pointer") : keyword.PascalType;
   } else if (stars > 1 && IsIdentifier(base) && !IsCTypeWord(base)) {
     const std::string pointer = Concat("P", base);
-    AddUnique(AState.ParsedPointerDataTypes, pointer);
+    ANames.AddPointer(pointer);
     r += pointer;
   } else if (stars > 1 || HasBareStar(base)) {
     r += "Pointer";
   } else {
     return {};
   }
-  AddUnique(AState.ParsedAllDataTypes, r);
+  ANames.Add(r);
   return r;
 }
 
@@ -169,11 +169,11 @@ void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType,
   GatherDataType(ATrimedCodeLine, ADataType, &ABlockTypes, ADepth);
 }
 
-std::string ConvertOCTypeToODType(const std::string& AOCDataType, const InstancetypeNamer* Owner) {
-  TConversionState& state = ConversionState();
+std::string ConvertOCTypeToODType(const std::string& AOCDataType, const InstancetypeNamer* Owner,
+                                  const TypeNames& ANames) {
   if (Owner && Contains(AOCDataType, "instancetype") && AOCDataType != "instancetype") {
     if (std::string named = NamedInstancetype(AOCDataType, *Owner); named != AOCDataType) {
-      AddUnique(state.ParsedAllDataTypes, named);
+      ANames.Add(named);
       return named;
     }
   }
@@ -192,7 +192,7 @@ std::string ConvertOCTypeToODType(const std::string& AOCDataType, const Instance
     }
   }
   type = TrimView(type);
-  if (std::string r = TranslateCType(type, state); !r.empty()) return r;
+  if (std::string r = TranslateCType(type, ANames); !r.empty()) return r;
 
   bool hadStar = false;
   if (!type.empty() && type.back() == '*') {
@@ -217,7 +217,7 @@ std::string ConvertOCTypeToODType(const std::string& AOCDataType, const Instance
 
   if (r == "instancetype" && Owner) r = Owner->InstancetypeName(r);
 
-  AddUnique(state.ParsedAllDataTypes, r);
+  ANames.Add(r);
 
   if (StartsWith(r, "id<") || StartsWith(r, "id ")) {
     const int open = Pos("<", AOCDataType);
@@ -225,18 +225,18 @@ std::string ConvertOCTypeToODType(const std::string& AOCDataType, const Instance
     std::string name;
     if (open > 0 && close > 0) name = Trim(CopyView(AOCDataType, open + 1, close - open - 1));
     r = "P" + name;
-    AddUnique(state.ParsedPointerDataTypes, r);
+    ANames.AddPointer(r);
     return r + "{id<" + name + ">}";
   }
 
   if (SameText(r, "Class")) {
     r = "P" + r;
-    AddUnique(state.ParsedPointerDataTypes, r);
+    ANames.AddPointer(r);
   }
 
   if (hadStar && r == "NSDictionary") {
     r = "P" + r;
-    AddUnique(state.ParsedPointerDataTypes, r);
+    ANames.AddPointer(r);
   }
 
   if (Contains(r, "<") && Contains(r, ">")) {
@@ -253,11 +253,11 @@ std::string ConvertOCTypeToODType(const std::string& AOCDataType, const Instance
   return r;
 }
 
-std::string ConvertTypedefTargetType(const std::string& AOCDataType) {
+std::string ConvertTypedefTargetType(const std::string& AOCDataType, const TypeNames& ANames) {
   // Elsewhere an object's star is dropped; here the alias would then name
   // the thing pointed to instead of the pointer.
   if (TrimView(AOCDataType).ends_with('*')) return "Pointer";
-  return ConvertOCTypeToODType(AOCDataType, nullptr);
+  return ConvertOCTypeToODType(AOCDataType, nullptr, ANames);
 }
 
 }  // namespace korvane

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "lineservices/TypeNames.h"
+
 namespace korvane {
 
 // Where a type met inside another one is declared. Block types are
@@ -40,12 +42,14 @@ void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType);
 void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType,
                  const BlockTypeDeclarer& ABlockTypes, int ADepth = 0);
 
-// The Pascal type for a C or Objective-C type; records invented pointer types
-// in the conversion state. Owner matters for method return types only.
-std::string ConvertOCTypeToODType(const std::string& AOCDataType, const InstancetypeNamer* Owner);
+// The Pascal type for a C or Objective-C type; records the type names it
+// meets, invented pointer types among them, in ANames. Owner matters for
+// method return types only.
+std::string ConvertOCTypeToODType(const std::string& AOCDataType, const InstancetypeNamer* Owner,
+                                  const TypeNames& ANames);
 
 // The Pascal type a typedef aliases: a pointer stays an (untyped) pointer,
 // any other type is translated as everywhere.
-std::string ConvertTypedefTargetType(const std::string& AOCDataType);
+std::string ConvertTypedefTargetType(const std::string& AOCDataType, const TypeNames& ANames);
 
 }  // namespace korvane

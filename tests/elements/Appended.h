@@ -5,10 +5,10 @@
 
 namespace korvane::testing {
 
-template <typename Element, typename Append>
-std::string Appended(const Element& AElement, Append AAppend) {
+template <typename Element, typename Append, typename... Arguments>
+std::string Appended(const Element& AElement, Append AAppend, const Arguments&... AArguments) {
   std::string text;
-  (AElement.*AAppend)(text);
+  (AElement.*AAppend)(text, AArguments...);
   return text;
 }
 

@@ -39,7 +39,7 @@ TEST_F(BlockTypeTest, DeclaresANamedMethodPointerType) {
   for (const auto& c : cases) {
     TCEventStruct block;
     block.ParseOCCodeLine(c.fed);
-    EXPECT_EQ(block.GetODCodeLine(), c.declaration) << c.fed;
+    EXPECT_EQ(block.GetODCodeLine(ParsedTypeNames()), c.declaration) << c.fed;
     std::string typeName = "unchanged";
     block.GetTypeName(typeName);
     EXPECT_EQ(typeName, c.typeName) << c.fed;
@@ -64,7 +64,7 @@ TEST_F(BlockTypeTest, DeclaratorsWithoutANameDeclareNothing) {
 TEST_F(BlockTypeTest, InnerBlockIsDeclaredInTheOuterElementsOwnList) {
   TCEventStruct block;
   block.ParseOCCodeLine("void (^outer)(void (^inner)(BOOL ok))");
-  EXPECT_EQ(block.GetODCodeLine(), "TouterEvent=procedure (inner:TinnerEvent) of object;");
+  EXPECT_EQ(block.GetODCodeLine(ParsedTypeNames()), "TouterEvent=procedure (inner:TinnerEvent) of object;");
   EXPECT_EQ(block.PreDatatypeDeclareStringList.Lines(),
             (Lines{"TinnerEvent=procedure (ok:Boolean) of object;"}));
 }
@@ -73,10 +73,10 @@ TEST_F(BlockTypeTest, ParsingAgainWithoutClearAppendsParameters) {
   TCEventStruct block;
   block.ParseOCCodeLine("void (^a)(int x)");
   block.ParseOCCodeLine("void (^b)(int y)");
-  EXPECT_EQ(block.GetODCodeLine(), "TbEvent=procedure (x:Integer;y:Integer) of object;");
+  EXPECT_EQ(block.GetODCodeLine(ParsedTypeNames()), "TbEvent=procedure (x:Integer;y:Integer) of object;");
   block.Clear();
   block.ParseOCCodeLine("void (^c)(int z)");
-  EXPECT_EQ(block.GetODCodeLine(), "TcEvent=procedure (z:Integer) of object;");
+  EXPECT_EQ(block.GetODCodeLine(ParsedTypeNames()), "TcEvent=procedure (z:Integer) of object;");
 }
 
 TEST_F(BlockTypeTest, GeneratesOnceAndEchoesBlockLines) {

@@ -86,7 +86,7 @@ TEST_F(CFunctionTest, ReadsOneLineDeclarations) {
     EXPECT_EQ(f.ParamNames.Lines(), c.paramNames) << c.line;
     EXPECT_EQ(f.ParamDataTypes.Lines(), c.paramTypes) << c.line;
     EXPECT_EQ(f.AnsiCProcedureHasEnd, c.hasEnd) << c.line;
-    EXPECT_EQ(f.GetODCodeLine(), c.declaration) << c.line;
+    EXPECT_EQ(f.GetODCodeLine(ParsedTypeNames()), c.declaration) << c.line;
   }
 }
 
@@ -172,7 +172,7 @@ TEST_F(CFunctionTest, BlockParameterBecomesANamedTypeDeclaredAhead) {
   EXPECT_EQ(f.ParamDataTypes.Lines(), Lines{"ThandlerEvent"});
   EXPECT_EQ(f.PreDatatypeDeclareStringList.Lines(),
             Lines{"ThandlerEvent=procedure (finished:Boolean) of object;"});
-  EXPECT_EQ(f.GetODCodeLine(), "{DEMO_EXPORT} procedure Run(handler:ThandlerEvent);cdecl;");
+  EXPECT_EQ(f.GetODCodeLine(ParsedTypeNames()), "{DEMO_EXPORT} procedure Run(handler:ThandlerEvent);cdecl;");
 }
 
 // A block parameter keeps the name written in its declarator, wherever it
@@ -191,7 +191,7 @@ TEST_F(CFunctionTest, BlockParametersKeepTheirNames) {
   for (const auto& c : cases) {
     TCProcedureStruct f;
     f.ParseOCCodeLine(c.line);
-    EXPECT_EQ(f.GetODCodeLine(), c.declaration) << c.line;
+    EXPECT_EQ(f.GetODCodeLine(ParsedTypeNames()), c.declaration) << c.line;
   }
 }
 
@@ -214,17 +214,17 @@ TEST_F(CFunctionTest, GeneratesEchoAndDeclarationOnce) {
 TEST_F(CFunctionTest, GetImpleBindsTheFunctionToTheLibrary) {
   TCProcedureStruct f;
   f.ParseOCCodeLine("DEMO_EXPORT void SetLevel(int level, BOOL flag);");
-  EXPECT_EQ(f.GetImple(),
+  EXPECT_EQ(f.GetImple(ParsedTypeNames()),
             "{DEMO_EXPORT} procedure SetLevel(level:Integer;flag:Boolean);cdecl;"
             "external {$I OrvikMapDylibName.inc} name _PU + 'SetLevel';");
   ConversionState().StaticLibraryName = "'libOrvik.a'";
-  EXPECT_EQ(f.GetImple(),
+  EXPECT_EQ(f.GetImple(ParsedTypeNames()),
             "{DEMO_EXPORT} procedure SetLevel(level:Integer;flag:Boolean);cdecl;"
             "external 'libOrvik.a' name _PU + 'SetLevel';");
 
   TCProcedureStruct variadic;
   variadic.ParseOCCodeLine("void FooLog(NSString *fmt, ...);");
-  EXPECT_EQ(variadic.GetImple(),
+  EXPECT_EQ(variadic.GetImple(ParsedTypeNames()),
             "{} procedure FooLog(fmt:NSString{...});cdecl;varargs;external 'libOrvik.a' name _PU + 'FooLog';");
 }
 

@@ -24,7 +24,7 @@ TEST_F(ConstTest, WorkedExample) {
   EXPECT_EQ(c.GenerateODCodeLines().Lines(),
             (Lines{"//extern NSString *ModeChangedNotice; // posted",
                    "function ModeChangedNotice:NSString;// posted"}));
-  EXPECT_EQ(c.GetImple(kLib),
+  EXPECT_EQ(c.GetImple(kLib, ParsedTypeNames()),
             "function ModeChangedNotice:NSString;\r\n"
             "begin\r\n"
             "\tResult:=CocoaNSStringConst({$I FrameworkDylibPath_Unknow.inc}, 'ModeChangedNotice');\r\n"
@@ -82,7 +82,7 @@ TEST_F(ConstTest, DeclarationsAndAccessors) {
     EXPECT_EQ(e.ConstDataType, c.dataType) << c.line;
     EXPECT_EQ(e.ConstName, c.name) << c.line;
     EXPECT_EQ(e.GenerateODCodeLines().Lines(), (Lines{"//" + c.line, c.declaration})) << c.line;
-    const std::string imple = e.GetImple(kLib);
+    const std::string imple = e.GetImple(kLib, ParsedTypeNames());
     if (c.accessorType.empty()) {
       EXPECT_EQ(imple, "") << c.line;
     } else {
@@ -98,14 +98,14 @@ TEST_F(ConstTest, WithoutSemicolonGeneratesNothing) {
   TOCConstStruct c;
   c.ParseOCCodeLine("extern NSString *ModeKey");
   EXPECT_TRUE(c.GenerateODCodeLines().Empty());
-  EXPECT_EQ(c.GetImple("L"), "function :NSString;\r\nbegin\r\n\tResult:=CocoaNSStringConst(L, '');\r\nend;\r\n");
+  EXPECT_EQ(c.GetImple("L", ParsedTypeNames()), "function :NSString;\r\nbegin\r\n\tResult:=CocoaNSStringConst(L, '');\r\nend;\r\n");
 }
 
 TEST_F(ConstTest, ReturnTypeLineOfAnExportedFunctionHasNoAccessor) {
   TOCConstStruct c;
   c.ParseOCCodeLine("GS_EXPORT const char *");
   EXPECT_TRUE(c.GenerateODCodeLines().Empty());
-  EXPECT_EQ(c.GetImple("L"), "");
+  EXPECT_EQ(c.GetImple("L", ParsedTypeNames()), "");
 }
 
 TEST_F(ConstTest, BlockTypeDeclaredAhead) {

@@ -184,7 +184,7 @@ TEST_F(MethodTest, BlockParameterIsDeclaredOnOwnerOrSelf) {
 TEST_F(MethodTest, EventTypeMemberAndForwardingBody) {
   TOCProcedureStruct voidMethod;
   voidMethod.ParseOCCodeLine("- (void)tableView:(UITableView *)tableView didSelectRowAtIndexPath:(NSIndexPath *)indexPath;");
-  EXPECT_EQ(Appended(voidMethod, &TOCProcedureStruct::AppendDeclareEventDataType),
+  EXPECT_EQ(Appended(voidMethod, &TOCProcedureStruct::AppendDeclareEventDataType, ParsedTypeNames()),
             "TOntableViewdidSelectRowAtIndexPath=procedure(tableView:UITableView;indexPath:NSIndexPath) of object;");
   EXPECT_EQ(Appended(voidMethod, &TOCProcedureStruct::AppendDeclareEventMember),
             "OntableViewdidSelectRowAtIndexPath:TOntableViewdidSelectRowAtIndexPath;");
@@ -199,7 +199,7 @@ TEST_F(MethodTest, EventTypeMemberAndForwardingBody) {
   TOCProcedureStruct function;
   function.ParseOCCodeLine("- (NSInteger)count;");
   function.OwnerName = "P";
-  EXPECT_EQ(Appended(function, &TOCProcedureStruct::AppendDeclareEventDataType), "TOncount=function():NSInteger of object;");
+  EXPECT_EQ(Appended(function, &TOCProcedureStruct::AppendDeclareEventDataType, ParsedTypeNames()), "TOncount=function():NSInteger of object;");
   EXPECT_EQ(Appended(function, &TOCProcedureStruct::AppendParamList), "");
   EXPECT_EQ(function.GetImple()[0], "function  TP.count():NSInteger;");
   EXPECT_EQ(function.GetImple()[4], "\t\tResult:=Oncount();");
@@ -210,14 +210,14 @@ TEST_F(MethodTest, RenamedAndVariadicMethodsInEventsAndBodies) {
   TOCProcedureStruct keyword;
   keyword.ParseOCCodeLine("- (void)end;");
   keyword.OwnerName = "P";
-  EXPECT_EQ(Appended(keyword, &TOCProcedureStruct::AppendDeclareEventDataType), "TOnend=procedure() of object;");
+  EXPECT_EQ(Appended(keyword, &TOCProcedureStruct::AppendDeclareEventDataType, ParsedTypeNames()), "TOnend=procedure() of object;");
   EXPECT_EQ(keyword.GetImple()[0], "procedure  TP._end();");
   EXPECT_EQ(keyword.GetImple()[4], "\t\tOnend();");
 
   TOCProcedureStruct variadic;
   variadic.ParseOCCodeLine("- (void)say:(NSString *)format, ...;");
   variadic.OwnerName = "P";
-  EXPECT_EQ(Appended(variadic, &TOCProcedureStruct::AppendDeclareEventDataType), "TOnsay=procedure(format:NSString{...}) of object;");
+  EXPECT_EQ(Appended(variadic, &TOCProcedureStruct::AppendDeclareEventDataType, ParsedTypeNames()), "TOnsay=procedure(format:NSString{...}) of object;");
   EXPECT_EQ(variadic.GetImple()[0], "procedure  TP.say(format:NSString{...});");
   EXPECT_EQ(variadic.GetImple()[4], "\t\tOnsay(format);");
 }

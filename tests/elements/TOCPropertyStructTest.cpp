@@ -120,8 +120,8 @@ TEST_F(PropertyTest, BlockPropertyTakesItsNameFromTheBlockType) {
 TEST_F(PropertyTest, ProtocolFamilyIgnoresAccessorNamesAndCase) {
   TOCPropertyStruct property;
   property.ParseOCCodeLine("@property (nonatomic, getter=theDelegate) id delegate;");
-  EXPECT_EQ(property.GetDeclareEventDataType_Get(), "TOndelegate=function():id of object;");
-  EXPECT_EQ(property.GetDeclareEventDataType_Set(), "TOnsetdelegate=procedure(delegate:id) of object;");
+  EXPECT_EQ(property.GetDeclareEventDataType_Get(ParsedTypeNames()), "TOndelegate=function():id of object;");
+  EXPECT_EQ(property.GetDeclareEventDataType_Set(ParsedTypeNames()), "TOnsetdelegate=procedure(delegate:id) of object;");
   EXPECT_EQ(property.GetDeclareEventMember_Get(), "Ondelegate:TOndelegate;");
   EXPECT_EQ(property.GetDeclareEventMember_Set(), "Onsetdelegate:TOnsetdelegate;");
   EXPECT_EQ(property.GetParamListStr_Set(), "delegate");
@@ -149,7 +149,7 @@ TEST_F(PropertyTest, ProtocolBodyOfAReservedNameImplementsTheRepairedGetter) {
   TOCPropertyStruct property;
   property.ParseOCCodeLine("@property (nonatomic) int label;");
   property.OwnerName = "P";
-  EXPECT_EQ(property.GetDeclareEventDataType_Set(), "TOnsetlabel=procedure(_label:Integer) of object;");
+  EXPECT_EQ(property.GetDeclareEventDataType_Set(ParsedTypeNames()), "TOnsetlabel=procedure(_label:Integer) of object;");
   EXPECT_EQ(property.GetImple()[0], "procedure  TP.setlabel(_label:Integer);");
   EXPECT_EQ(property.GetImple()[8], "function  TP._label():Integer;");
   EXPECT_EQ(property.GetImple()[12], "\t\tResult:=Onlabel();");

@@ -18,6 +18,9 @@ const NoBlockNames kNoBlockNames;
 class TypeTranslationTest : public ::testing::Test {
  protected:
   void SetUp() override { ConversionState().Reset(); }
+  // What translation records goes here, not into the conversion state.
+  TypeNameLists met_;
+  TypeNames names_ = met_.Recorder();
 };
 
 TEST_F(TypeTranslationTest, GetDataTypeGathersTheRestOfTheType) {
@@ -126,8 +129,8 @@ TEST_F(TypeTranslationTest, ConvertOCTypeToODTypeTranslatesTypes) {
       {"", ""},
       {"\xE7\xB1\xBB\xE5\x9E\x8B *", "\xE7\xB1\xBB\xE5\x9E\x8B"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ConvertOCTypeToODType(c.from, nullptr), c.to) << c.from;
-  EXPECT_TRUE(ConversionState().ParsedPointerDataTypes.Empty());
+  for (const auto& c : cases) EXPECT_EQ(ConvertOCTypeToODType(c.from, nullptr, names_), c.to) << c.from;
+  EXPECT_TRUE(met_.pointers.Empty());
 }
 
 TEST_F(TypeTranslationTest, ConvertOCTypeToODTypeRecordsPointerTypesOnce) {
@@ -144,12 +147,14 @@ TEST_F(TypeTranslationTest, ConvertOCTypeToODTypeRecordsPointerTypesOnce) {
       {"id<UITableViewDelegate> _Nullable", "{_Nullable}id{<UITableViewDelegate>}"},
       {"id <NSCopying>", "PNSCopying{id<NSCopying>}"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ConvertOCTypeToODType(c.from, nullptr), c.to) << c.from;
-  EXPECT_EQ(ConversionState().ParsedPointerDataTypes.Lines(),
+  for (const auto& c : cases) EXPECT_EQ(ConvertOCTypeToODType(c.from, nullptr, names_), c.to) << c.from;
+  EXPECT_EQ(met_.pointers.Lines(),
             (Lines{"PNSDictionary", "PClass", "PNSCopying", "PUITableViewDelegate"}));
-  EXPECT_EQ(ConversionState().ParsedAllDataTypes.Lines(),
+  EXPECT_EQ(met_.all.Lines(),
             (Lines{"NSDictionary", "Class", "id <NSCopying>", "id<UITableViewDelegate>",
                    "{_Nullable}id<UITableViewDelegate>"}));
+  EXPECT_TRUE(ConversionState().ParsedPointerDataTypes.Empty()) << "recorded only where asked";
+  EXPECT_TRUE(ConversionState().ParsedAllDataTypes.Empty());
 }
 
 // C types named by keywords take the Pascal type of their size on 64-bit
@@ -202,8 +207,8 @@ TEST_F(TypeTranslationTest, ConvertOCTypeToODTypeTranslatesCTypesAndPointers) {
       {"const char", "const char"},
       {"void", "void"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ConvertOCTypeToODType(c.from, nullptr), c.to) << c.from;
-  EXPECT_EQ(ConversionState().ParsedPointerDataTypes.Lines(), (Lines{"PNSError"}));
+  for (const auto& c : cases) EXPECT_EQ(ConvertOCTypeToODType(c.from, nullptr, names_), c.to) << c.from;
+  EXPECT_EQ(met_.pointers.Lines(), (Lines{"PNSError"}));
 }
 
 TEST_F(TypeTranslationTest, TypeWordEndTakesATypeOfSeveralWordsWhole) {
@@ -234,13 +239,13 @@ TEST_F(TypeTranslationTest, TypeWordEndTakesATypeOfSeveralWordsWhole) {
 }
 
 TEST_F(TypeTranslationTest, TypedefTargetIsAPascalType) {
-  EXPECT_EQ(ConvertTypedefTargetType("unsigned int"), "Cardinal");
-  EXPECT_EQ(ConvertTypedefTargetType("int"), "Integer");
-  EXPECT_EQ(ConvertTypedefTargetType("NSInteger"), "NSInteger");
-  EXPECT_EQ(ConvertTypedefTargetType("Foo*"), "Pointer");
-  EXPECT_EQ(ConvertTypedefTargetType("NSString *"), "Pointer");
-  EXPECT_EQ(ConvertTypedefTargetType("NSArray{NSString*}"), "NSArray{NSString*}");
-  EXPECT_TRUE(ConversionState().ParsedPointerDataTypes.Empty());
+  EXPECT_EQ(ConvertTypedefTargetType("unsigned int", names_), "Cardinal");
+  EXPECT_EQ(ConvertTypedefTargetType("int", names_), "Integer");
+  EXPECT_EQ(ConvertTypedefTargetType("NSInteger", names_), "NSInteger");
+  EXPECT_EQ(ConvertTypedefTargetType("Foo*", names_), "Pointer");
+  EXPECT_EQ(ConvertTypedefTargetType("NSString *", names_), "Pointer");
+  EXPECT_EQ(ConvertTypedefTargetType("NSArray{NSString*}", names_), "NSArray{NSString*}");
+  EXPECT_TRUE(met_.pointers.Empty());
 }
 
 TEST_F(TypeTranslationTest, InstancetypeIsNamedByTheOwningElement) {
@@ -252,7 +257,7 @@ TEST_F(TypeTranslationTest, InstancetypeIsNamedByTheOwningElement) {
     std::string InstancetypeName(const std::string& AType) const override { return AType; }
   };
   const ClassMethod method;
-  EXPECT_EQ(ConvertOCTypeToODType("instancetype", &method), "Foo");
+  EXPECT_EQ(ConvertOCTypeToODType("instancetype", &method, names_), "Foo");
   // Behind or before qualifier words too; the words stay as comments.
   const std::pair<std::string, std::string> qualified[] = {
       {"instancetype _Nullable", "{_Nullable} Foo"},
@@ -264,10 +269,10 @@ TEST_F(TypeTranslationTest, InstancetypeIsNamedByTheOwningElement) {
       {"instancetype *", "Foo"},
       {"Other instancetype", "Other instancetype"},
   };
-  for (const auto& [from, to] : qualified) EXPECT_EQ(ConvertOCTypeToODType(from, &method), to) << from;
-  EXPECT_EQ(ConvertOCTypeToODType("nullable instancetype", nullptr), "{nullable} instancetype");
+  for (const auto& [from, to] : qualified) EXPECT_EQ(ConvertOCTypeToODType(from, &method, names_), to) << from;
+  EXPECT_EQ(ConvertOCTypeToODType("nullable instancetype", nullptr, names_), "{nullable} instancetype");
   const Other other;
-  EXPECT_EQ(ConvertOCTypeToODType("instancetype", &other), "instancetype");
+  EXPECT_EQ(ConvertOCTypeToODType("instancetype", &other, names_), "instancetype");
 }
 
 }  // namespace
