@@ -15,7 +15,7 @@ void TOCClassPreDeclareStruct::Clear() {
 
 void TOCClassPreDeclareStruct::ParseOCCodeLine(std::string ACodeLine) {
   TOCCodeLineElementStruct::ParseOCCodeLine(std::move(ACodeLine));
-  const std::string t = Trim(CopyView(TrimView(OCCodeLine), 7));  // after "@class"
+  const std::string t = Trim(Utf8DropFront(TrimView(OCCodeLine), 6));  // after "@class"
   if (const int semicolon = Pos(";", t); semicolon > 0) OCClassName = Trim(CopyView(t, 1, semicolon - 1));
 }
 
