@@ -21,6 +21,9 @@ TEST(UnitNaming, UnitNameFromHeaderPath) {
       {"", ""},
       {"/x/Kart\xC3\xA9.h", "Kart\xC3\xA9"},
       {"/x/\xC3\xA9h", "\xC3\xA9h"},  // the last two characters are "éh", not ".h"
+      // Bytes that are not UTF-8 (here Latin-1) become U+FFFD, as in the window.
+      {"/x/Kart\xE9.h", "Kart\xEF\xBF\xBD"},
+      {"/x/\xFF+\xC3.h", "\xEF\xBF\xBD_\xEF\xBF\xBD"},
   };
   for (const auto& c : cases) EXPECT_EQ(UnitNameFromHeaderPath(c.path), c.name) << c.path;
 }
@@ -30,6 +33,7 @@ TEST(UnitNaming, FrameworkNameIsTheSegmentBeforeTheBundle) {
   EXPECT_EQ(FrameworkNameFromPath("Atlas.framework/Headers/Route.h"), "Atlas");
   EXPECT_EQ(FrameworkNameFromPath("/a/B.framework/Frameworks/C.framework/H/x.h"), "B");
   EXPECT_EQ(FrameworkNameFromPath("/SDK/include/Route.h"), std::nullopt);
+  EXPECT_EQ(FrameworkNameFromPath("/SDK/K\xE9.framework/Headers/Route.h"), "K\xEF\xBF\xBD");
 }
 
 TEST(UnitNaming, FrameworkTexts) {
