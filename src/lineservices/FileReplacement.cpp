@@ -278,10 +278,14 @@ void ReplaceFileContents(const fs::path& target, const std::function<void(std::o
 
   TakeOver(descriptor, existing);
   DescriptorBuffer buffer(descriptor);
-  {
+  try {
     std::ostream out(&buffer);
     writeContents(out);
     out.flush();
+  } catch (...) {
+    CloseDescriptor(descriptor);
+    discard(0);
+    throw;
   }
   int error = buffer.Error();
   if (error == 0) error = FlushToDisk(descriptor);
