@@ -4,7 +4,8 @@
 // declaration it cannot read is echoed and listed instead, so any exception,
 // crash, sanitizer report or hang is a finding. In unit mode the unit made
 // element by element, and the declarations it lists, must also be those of the
-// parsed model.
+// parsed model. Valid UTF-8 in must give valid UTF-8 out: a cut at a fixed
+// count that splits a character is a finding too.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "frontend/InputText.h"
 #include "headerconversion/TOCHeaderFile.h"
 #include "lineservices/ConversionState.h"
+#include "lineservices/Utf8Text.h"
 #include "support/WithoutGuids.h"
 
 namespace {
@@ -41,10 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const auto modes = cli::AllModes();
   const cli::Mode& mode = modes[data[0] % modes.size()];
-  const LineList input =
-      InputLinesFromText(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+  const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const LineList input = InputLinesFromText(text);
   LineList lines = input;
   const std::string converted = Outcome([&] { return cli::ConvertWithMode(mode, lines, cli::ConversionRequest{}); });
+  if (IsValidUtf8(text) && !IsValidUtf8(converted)) std::abort();
   if (mode.kind == cli::ModeKind::Unit) {
     const std::string byModel = Outcome([&] {
       const UnitSettings settings = cli::UnitSettingsFor(cli::ConversionRequest{});

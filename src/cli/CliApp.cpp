@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <new>
 #include <initializer_list>
 #include <iostream>
 #include <optional>
@@ -37,6 +39,7 @@ struct Options {
   bool write = false;
   std::optional<std::string> outDir;
   bool byteOrderMark = false;
+  std::uint64_t inputLimit = kDefaultInputLimit;
 };
 
 // The names of the modes of the given kinds (every mode without kinds),
@@ -73,6 +76,9 @@ void DescribeOptions(CLI::App& app, Options& options) {
   app.add_flag("--bom", options.byteOrderMark,
                "Start the output (or each file --write writes) with the UTF-8 byte-order mark, "
                "which Delphi needs to read non-ASCII text as UTF-8");
+  app.add_option("--max-input", options.inputLimit,
+                 "Largest input read, in bytes or with a unit (k, M, G: powers of 1024); default 1G")
+      ->transform(CLI::AsSizeValue(false));
   app.add_option("FILE", options.files, "Header files; '-' or none reads standard input");
   app.set_version_flag("--version", std::string(ProgramName) + " " + KORVANE_VERSION);
   // On by default on Windows, where it takes an absolute path such as
@@ -101,7 +107,8 @@ bool ConvertOne(const Mode& AMode, const std::string& AFile, const Options& AOpt
     ConversionRequest request{std::nullopt, AOptions.unitName, AOptions.unitNamePrefix,
                               AOptions.unitNameSuffix, AOptions.staticLibraryName};
     if (!fromStdin) request.path = PathFromUtf8(AFile);
-    LineList input = fromStdin ? ReadInputStream(AIn) : ReadInputFile(*request.path);
+    LineList input =
+        fromStdin ? ReadInputStream(AIn, AOptions.inputLimit) : ReadInputFile(*request.path, AOptions.inputLimit);
     // The whole output is built before anything is written, so a failing
     // input leaves no partial output behind.
     const ConvertedHeader converted = ConvertWithMode(AMode, input, request);
@@ -110,6 +117,9 @@ bool ConvertOne(const Mode& AMode, const std::string& AFile, const Options& AOpt
       AErr << ProgramName << ": " << DeclarationNotConvertedWarning(displayName, line) << "\n";
     }
     return true;
+  } catch (const std::bad_alloc&) {
+    AErr << ProgramName << ": " << displayName << ": out of memory\n";
+    return false;
   } catch (const std::exception& error) {
     AErr << ProgramName << ": " << displayName << ": " << error.what() << "\n";
     return false;
@@ -139,7 +149,8 @@ int RunUnflushed(int argc, char** argv, std::istream& AIn, std::ostream& AOut, s
     }
     return RunWriteMode({options.files, options.unitNamePrefix, options.unitNameSuffix,
                          options.staticLibraryName, options.outDir,
-                         options.byteOrderMark ? ByteOrderMark::Written : ByteOrderMark::Omitted},
+                         options.byteOrderMark ? ByteOrderMark::Written : ByteOrderMark::Omitted,
+                         options.inputLimit},
                         AOutput, AErr);
   }
   if (options.outDir) {

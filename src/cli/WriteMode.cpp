@@ -1,5 +1,6 @@
 #include "cli/WriteMode.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
@@ -19,8 +20,10 @@ namespace fs = std::filesystem;
 
 class CliBatch : public BatchFrontEnd {
  public:
-  CliBatch(StandardOutput& AOut, std::ostream& AErr) : out_(AOut), err_(AErr) {}
+  CliBatch(StandardOutput& AOut, std::ostream& AErr, std::uint64_t AInputLimit)
+      : out_(AOut), err_(AErr), inputLimit_(AInputLimit) {}
 
+  LineList HeaderLines(int, const fs::path& AHeader) override { return ReadInputFile(AHeader, inputLimit_); }
   void UnitWritten(const fs::path& AUnitPath, const PackedLines&) override { List(AUnitPath); }
   void DeclarationNotConverted(const fs::path& AHeader, int ALine) override {
     err_ << ProgramName << ": " << DeclarationNotConvertedWarning(Utf8FromPath(AHeader), ALine) << "\n";
@@ -35,12 +38,13 @@ class CliBatch : public BatchFrontEnd {
   // Flushed at once, so that a run killed halfway still lists every file it
   // wrote. A listing that cannot be written does not stop the writing.
   void List(const fs::path& APath) {
-    out_.Write([&APath](std::ostream& out) { out << Utf8FromPath(APath) << "\n"; });
+    out_.Write([&APath](std::ostream& out) { out << ListedPath(Utf8FromPath(APath)) << "\n"; });
     out_.Flush();
   }
 
   StandardOutput& out_;
   std::ostream& err_;
+  std::uint64_t inputLimit_;
 };
 
 // The window's settings after choosing the headers: the library settings
@@ -64,6 +68,32 @@ BatchSettings SettingsFor(const WriteOptions& AOptions) {
 }
 
 }  // namespace
+
+std::string ListedPath(std::string_view APath) {
+  const bool plain = !APath.starts_with('"') && std::none_of(APath.begin(), APath.end(), [](char c) {
+    return static_cast<unsigned char>(c) < ' ' || c == '\x7F';
+  });
+  if (plain) return std::string(APath);
+  std::string quoted = "\"";
+  for (const char c : APath) {
+    switch (c) {
+      case '\n': quoted += "\\n"; break;
+      case '\r': quoted += "\\r"; break;
+      case '\t': quoted += "\\t"; break;
+      case '"': quoted += "\\\""; break;
+      case '\\': quoted += "\\\\"; break;
+      default:
+        if (static_cast<unsigned char>(c) < ' ' || c == '\x7F') {
+          static constexpr char kHex[] = "0123456789ABCDEF";
+          const auto b = static_cast<unsigned char>(c);
+          quoted.append("\\x").append(1, kHex[b >> 4]).append(1, kHex[b & 0xF]);
+        } else {
+          quoted += c;
+        }
+    }
+  }
+  return quoted + "\"";
+}
 
 int RunWriteMode(const WriteOptions& AOptions, StandardOutput& AOut, std::ostream& AErr) {
   if (AOptions.headers.empty()) {
@@ -89,7 +119,7 @@ int RunWriteMode(const WriteOptions& AOptions, StandardOutput& AOut, std::ostrea
       return ExitConversionError;
     }
   }
-  CliBatch batch(AOut, AErr);
+  CliBatch batch(AOut, AErr, AOptions.inputLimit);
   std::vector<fs::path> headers;
   for (const std::string& header : AOptions.headers) headers.push_back(PathFromUtf8(header));
   const BatchResult result = ConvertHeadersToUnits(headers, SettingsFor(AOptions), batch);

@@ -16,7 +16,9 @@ std::string ElementBlockTypes::Declare(const std::string& ABlockType, int ADepth
 }
 
 std::string RemoveAndFixBracketPair(std::string_view ADataType, TOCElementStruct& AOCElementStruct) {
-  std::string result = Copy(ADataType, 2, static_cast<int>(ADataType.size()) - 2);
+  // The first and last characters are the brackets, or whole characters in their place.
+  const std::string_view inside = Utf8DropFront(ADataType, 1);
+  std::string result(inside.substr(0, Utf8LastCharsOffset(inside, 1)));
   if (!Contains(ADataType, "(^")) return result;
   TCEventStruct block;
   ExtractCEvent(result, block);  // the block's line parse, without a copy of the line

@@ -101,7 +101,8 @@ bool ExtractCProcedurePararmList(std::string_view ATrimedCodeLine, LineList& APa
   if (k <= 0) return false;
   // The rest of the list is a view that moves forward parameter by parameter,
   // so a long list is read in one pass instead of being copied per parameter.
-  std::string_view s = TrimView(CopyView(ATrimedCodeLine, 2, k - 2));
+  const std::size_t open = Utf8FirstCharLength(ATrimedCodeLine);  // the "(", or a whole character in its place
+  std::string_view s = TrimView(ATrimedCodeLine.substr(open, static_cast<std::size_t>(k) - 1 - open));
   // Text after the last comma that still holds spaces is read again as one
   // more parameter per word, each named by the whole remaining text. Real
   // lists have a word or two there; past this many passes the words would

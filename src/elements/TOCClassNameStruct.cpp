@@ -31,7 +31,7 @@ void ExtractOCClassName(std::string ACodeLine, TOCClassNameStruct& AOCClassNameS
 
   std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;
-  t = TrimView(CopyView(t, 11));
+  t = TrimView(Utf8DropFront(t, 10));  // after "@interface"
 
   if (const int colon = Pos(":", t); colon > 0) {
     e._ClassName = Trim(CopyView(t, 1, colon - 1));

@@ -14,7 +14,7 @@ void TOCClassPreDeclareStruct::Clear() {
 }
 
 void TOCClassPreDeclareStruct::ParseOCCodeLine(std::string ACodeLine) {
-  const std::string t = Trim(CopyView(TrimView(StoreOCCodeLine(std::move(ACodeLine))), 7));  // after "@class"
+  const std::string t = Trim(Utf8DropFront(TrimView(StoreOCCodeLine(std::move(ACodeLine))), 6));  // after "@class"
   if (const int semicolon = Pos(";", t); semicolon > 0) OCClassName = Trim(CopyView(t, 1, semicolon - 1));
 }
 

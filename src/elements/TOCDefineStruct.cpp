@@ -28,7 +28,7 @@ void ExtractOCDefine(std::string ACodeLine, TOCDefineStruct& AOCDefineStruct) {
   std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;
 
-  t = TrimView(CopyView(t, 8));  // after "#define"
+  t = TrimView(Utf8DropFront(t, 7));  // after "#define"
   if (const int space = Pos(" ", t); space > 0) {
     e.DefineName = Trim(CopyView(t, 1, space - 1));
     t = TrimView(CopyView(t, space));

@@ -92,7 +92,9 @@ void ExtractOCEnum(std::string ACodeLine, TOCEnumStruct& AOCEnumStruct) {
     e.EnumValueList.Add("//" + Copy(t, leftParen));
     e.EnumTypeName = Trim(CopyView(t, comma + 1, rightParen - comma - 1));
   } else if (colon > 0) {
-    e.EnumTypeName = Trim(CopyView(t, enumWord + 5, colon - enumWord - 5));
+    // After "enum" and the character that follows it.
+    const int from = static_cast<int>(t.size() - Utf8DropFront(t, static_cast<std::size_t>(enumWord) + 4).size()) + 1;
+    e.EnumTypeName = Trim(CopyView(t, from, colon - from));
   }
 }
 

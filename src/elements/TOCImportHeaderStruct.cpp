@@ -29,7 +29,7 @@ void ExtractOCImportHeader(std::string ACodeLine, TOCImportHeaderStruct& AOCImpo
 
   std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;
-  t = TrimView(CopyView(t, 8));  // after "#import"
+  t = TrimView(Utf8DropFront(t, 7));  // after "#import"
 
   if (TakeDelimitedName(t, "\"", "\"", e.HeaderFileName)) e.IsCustomerHeaderFile = true;
   if (TakeDelimitedName(t, "<", ">", e.HeaderFileName)) e.IsCustomerHeaderFile = false;

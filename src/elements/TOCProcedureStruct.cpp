@@ -18,13 +18,6 @@ namespace korvane {
 
 namespace {
 
-// Byte length of the first UTF-8 character of a non-empty text.
-int FirstCharLength(std::string_view AText) {
-  std::size_t n = 1;
-  while (n < AText.size() && (static_cast<unsigned char>(AText[n]) & 0xC0u) == 0x80u) ++n;
-  return static_cast<int>(n);
-}
-
 // Cuts the parenthesised type at the front of ARest (up to the bracket that
 // closes the first "("); false when the bracket does not close.
 bool CutBracketedType(std::string_view& ARest, std::string& AType, TOCElementStruct& AElement) {
@@ -183,7 +176,7 @@ void ExtractOCProcedure(std::string ACodeLine, TOCProcedureStruct& AOCProcedureS
   std::string_view rest = TrimView(DeclarationCodeView(codeLine, e.Note, room, Declarator::Method));
   if (rest.empty()) return;
 
-  const int typeLength = FirstCharLength(rest);
+  const int typeLength = static_cast<int>(Utf8FirstCharLength(rest));
   e.ProcedureType = Copy(rest, 1, typeLength);
   rest = TrimView(CopyView(rest, typeLength + 1));
 

@@ -37,7 +37,7 @@ void ExtractOCProperty(std::string ACodeLine, TOCPropertyStruct& AOCPropertyStru
   std::string_view rest = TrimView(RemoveNoteView(TrimView(codeLine), e.Note));
   std::string blockName;
   if (rest.empty()) return;
-  rest = TrimView(CopyView(rest, 10));
+  rest = TrimView(Utf8DropFront(rest, 9));  // after "@property"
 
   const int open = Pos("(", rest);
   const int close = Pos(")", rest);

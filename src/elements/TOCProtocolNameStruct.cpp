@@ -11,7 +11,7 @@ void ExtractOCProtocolName(std::string ACodeLine, TOCProtocolNameStruct& AOCProt
 
   std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;
-  t = TrimView(CopyView(t, 10));
+  t = TrimView(Utf8DropFront(t, 9));  // after "@protocol"
 
   const int end = Pos(";", t);
   e.ProtocolHasEnd = end > 0;

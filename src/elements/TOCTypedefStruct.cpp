@@ -20,7 +20,7 @@ void ExtractOCTypedef(std::string ACodeLine, TOCTypedefStruct& AOCTypedefStruct)
   std::string room;
   if (e.HasCode && CutTrailingMacros(t, Declarator::Typed, room)) t = room;
 
-  t = TrimView(CopyView(t, 8));  // after "typedef"
+  t = TrimView(Utf8DropFront(t, 7));  // after "typedef"
   if (StartsWith(t, "void(")) {
     // A block declarator written against its return type.
     e.SourceDataType = "void";

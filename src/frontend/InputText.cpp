@@ -1,22 +1,19 @@
 #include "frontend/InputText.h"
 
-#include <iterator>
-
 namespace korvane {
 
 LineList InputLinesFromText(std::string_view text) {
   return LineList::InputLines(SplitIntoLines(WithoutByteOrderMark(text)));
 }
 
-LineList ReadInputFile(const std::filesystem::path& path) {
+LineList ReadInputFile(const std::filesystem::path& path, std::uint64_t ALimit) {
   LineList lines = LineList::InputLines();
-  lines.LoadFromFile(path);
+  lines.LoadFromFile(path, ALimit);
   return lines;
 }
 
-LineList ReadInputStream(std::istream& in) {
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return InputLinesFromText(text);
+LineList ReadInputStream(std::istream& in, std::uint64_t ALimit) {
+  return InputLinesFromText(ReadAllBytes(in, ALimit));
 }
 
 }  // namespace korvane

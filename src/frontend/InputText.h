@@ -1,6 +1,7 @@
 // Reading header text as a conversion's input lines.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <string>
@@ -13,11 +14,16 @@ namespace korvane {
 // memo splits text.
 LineList InputLinesFromText(std::string_view text);
 
-// Reads a header file into input lines; raises EFileError naming the file
-// and the reason.
-LineList ReadInputFile(const std::filesystem::path& path);
+// The largest input read unless asked otherwise: far beyond any real header,
+// and an endless input such as /dev/zero ends with a clear error.
+inline constexpr std::uint64_t kDefaultInputLimit = std::uint64_t{1} << 30;
 
-// Reads a whole stream into input lines.
-LineList ReadInputStream(std::istream& in);
+// Reads a header file into input lines; raises EFileError naming the file
+// and the reason, or EInputTooLarge past ALimit bytes.
+LineList ReadInputFile(const std::filesystem::path& path, std::uint64_t ALimit = kDefaultInputLimit);
+
+// Reads a whole stream into input lines, in large blocks; raises
+// EInputTooLarge past ALimit bytes.
+LineList ReadInputStream(std::istream& in, std::uint64_t ALimit = kDefaultInputLimit);
 
 }  // namespace korvane

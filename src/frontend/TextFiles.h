@@ -6,11 +6,9 @@
 
 #include "lineservices/LineList.h"
 #include "lineservices/PackedLines.h"
+#include "lineservices/Utf8Text.h"  // IsValidUtf8
 
 namespace korvane {
-
-// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates).
-bool IsValidUtf8(std::string_view text);
 
 // Reads a header as input lines, refusing text that is not UTF-8, which a
 // text editor could only show altered. Raises EFileError naming the file.

@@ -11,8 +11,10 @@ UnitSettings DefaultUnitSettings() {
 
 std::string UnitNameFromHeaderPath(std::string_view path) {
   const auto slash = LastPathSeparator(path);
-  std::string name = AnsiReplaceStr(slash == std::string_view::npos ? path : path.substr(slash + 1),
-                                    "+", "_");
+  // A file name that is not UTF-8 gives a unit name that is, as the window's
+  // decoding of it does.
+  std::string name = AnsiReplaceStr(
+      WithInvalidUtf8Replaced(slash == std::string_view::npos ? path : path.substr(slash + 1)), "+", "_");
   const std::size_t lastTwo = Utf8LastCharsOffset(name, 2);
   if (LowerCase(std::string_view(name).substr(lastTwo)) == ".h") name.erase(lastTwo);
   return name;
@@ -23,7 +25,7 @@ std::optional<std::string> FrameworkNameFromPath(std::string_view path) {
   if (bundle == std::string_view::npos) return std::nullopt;
   const std::string_view before = path.substr(0, bundle);
   const auto slash = LastPathSeparator(before);
-  return std::string(slash == std::string_view::npos ? before : before.substr(slash + 1));
+  return WithInvalidUtf8Replaced(slash == std::string_view::npos ? before : before.substr(slash + 1));
 }
 
 std::string FrameworkIncFileName(std::string_view framework) {

@@ -22,12 +22,14 @@ struct UnitSettings {
 UnitSettings DefaultUnitSettings();
 
 // The unit name of a header: its file name (after the last "/"), every "+"
-// replaced by "_", a final ".h" (in any letter case) removed.
+// replaced by "_", a final ".h" (in any letter case) removed; a byte that is
+// no part of a UTF-8 character becomes U+FFFD, as in the window.
 // "dir/Route+Extra.h" gives "Route_Extra"; "Route.hpp" stays "Route.hpp".
 std::string UnitNameFromHeaderPath(std::string_view path);
 
 // The framework a header lies in: the path segment that ends right before
-// the first ".framework" of the path. None when the path holds no ".framework".
+// the first ".framework" of the path (bytes that are not UTF-8 as U+FFFD).
+// None when the path holds no ".framework".
 // "/SDK/Atlas.framework/Headers/Route.h" gives "Atlas".
 std::optional<std::string> FrameworkNameFromPath(std::string_view path);
 

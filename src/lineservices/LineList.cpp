@@ -5,7 +5,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "lineservices/Utf8Paths.h"
 namespace korvane {
@@ -238,7 +237,7 @@ std::string FileError(const char* AWhat, const std::filesystem::path& APath, int
   return std::string(AWhat) + " \"" + Utf8FromPath(APath) + "\". " + std::strerror(AErrno);
 }
 
-std::string ReadWholeFile(const std::filesystem::path& APath) {
+std::string ReadWholeFile(const std::filesystem::path& APath, std::uint64_t ALimit) {
   // Opening a directory succeeds on some systems and then reads as empty.
   std::error_code ignored;
   if (std::filesystem::is_directory(APath, ignored)) {
@@ -246,10 +245,9 @@ std::string ReadWholeFile(const std::filesystem::path& APath) {
   }
   std::ifstream in(APath, std::ios::binary);
   if (!in) throw EFileError(FileError("Cannot open file", APath, errno));
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
+  std::string bytes = ReadAllBytes(in, ALimit);
   if (in.bad()) throw EFileError(FileError("Cannot read file", APath, errno));
-  return std::move(buffer).str();
+  return bytes;
 }
 
 }  // namespace
@@ -259,8 +257,29 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
   return text;
 }
 
-void LineList::LoadFromFile(const std::filesystem::path& path) {
-  const std::string bytes = ReadWholeFile(path);
+std::string ReadAllBytes(std::istream& AIn, std::uint64_t ALimit) {
+  constexpr std::size_t kBlock = std::size_t{1} << 20;
+  std::string bytes;
+  while (AIn && bytes.size() < ALimit) {
+    const std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, ALimit - bytes.size()));
+    if (bytes.size() + room > bytes.capacity()) {
+      // Grown by doubling, but not past what the limit lets in.
+      bytes.reserve(static_cast<std::size_t>(
+          std::min<std::uint64_t>(std::max(2 * bytes.capacity(), bytes.size() + room), ALimit)));
+    }
+    const std::size_t size = bytes.size();
+    bytes.resize(size + room);
+    AIn.read(bytes.data() + size, static_cast<std::streamsize>(room));
+    bytes.resize(size + static_cast<std::size_t>(AIn.gcount()));
+  }
+  // A byte past the limit, looked at without keeping it, tells a text of
+  // exactly ALimit bytes from a longer one.
+  if (AIn && AIn.peek() != std::istream::traits_type::eof()) throw EInputTooLarge();
+  return bytes;
+}
+
+void LineList::LoadFromFile(const std::filesystem::path& path, std::uint64_t ALimit) {
+  const std::string bytes = ReadWholeFile(path, ALimit);
   lines_ = SplitIntoLines(WithoutByteOrderMark(bytes));
   InvalidateIndex();
 }

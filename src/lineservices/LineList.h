@@ -2,8 +2,10 @@
 // the generated output all live in one of these.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <istream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -32,6 +34,19 @@ class EFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Raised when an input is larger than its reader allows.
+class EInputTooLarge : public std::runtime_error {
+ public:
+  EInputTooLarge() : std::runtime_error("input too large") {}
+};
+
+// No limit on the size of an input.
+inline constexpr std::uint64_t kUnlimitedInput = UINT64_MAX;
+
+// Reads the stream to its end in large blocks; raises EInputTooLarge once it
+// holds more than ALimit bytes, so that an endless input ends.
+std::string ReadAllBytes(std::istream& AIn, std::uint64_t ALimit = kUnlimitedInput);
 
 class LineList {
  public:
@@ -107,8 +122,9 @@ class LineList {
   std::string Text() const;
 
   // Reads a UTF-8 file (a byte-order mark skipped), splitting at CR LF, LF or
-  // CR. Raises EFileError naming the file and the reason.
-  void LoadFromFile(const std::filesystem::path& path);
+  // CR. Raises EFileError naming the file and the reason, or EInputTooLarge
+  // for a file larger than ALimit bytes.
+  void LoadFromFile(const std::filesystem::path& path, std::uint64_t ALimit = kUnlimitedInput);
   // Writes Text() to the file. Raises EFileError naming the file and the reason.
   void SaveToFile(const std::filesystem::path& path) const;
 

@@ -17,6 +17,14 @@ std::array<std::uint8_t, 16> NewGuidBytes();
 // Writes `contents` to a temporary file beside `target` and renames it over
 // `target`, so a failed write never leaves a half-written file. Raises
 // EFileError naming the file and the system's reason.
+//
+// A target that exists must be writable by the user; the new file takes its
+// permissions (and owner and group where allowed). A symbolic link is written
+// through to the file it names and stays a link; a hard link's other names
+// keep the old contents. The temporary file, "korvane-" + 16 random hex
+// digits + ".tmp", is created afresh (never through a link), flushed to the
+// disk before the rename and removed when SIGINT or SIGTERM ends the program;
+// those a killed run left in the folder are removed when 10 minutes old.
 void ReplaceFileContents(const std::filesystem::path& target, std::string_view contents);
 // The same, with the contents written piece by piece into the stream.
 void ReplaceFileContents(const std::filesystem::path& target,

@@ -4,14 +4,6 @@
 
 namespace korvane {
 
-namespace {
-
-bool IsContinuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
-}
-
-}  // namespace
-
 std::string Copy(std::string_view s, int index, int count) {
   return std::string(CopyView(s, index, count));
 }
@@ -45,23 +37,6 @@ bool SameText(std::string_view a, std::string_view b) {
     if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
   }
   return true;
-}
-
-std::size_t Utf8SafePrefixLength(std::string_view s, std::size_t maxBytes) {
-  if (maxBytes >= s.size()) return s.size();
-  std::size_t length = maxBytes;
-  while (length > 0 && IsContinuationByte(s[length])) --length;
-  return length;
-}
-
-std::size_t Utf8LastCharsOffset(std::string_view s, std::size_t n) {
-  std::size_t offset = s.size();
-  while (n > 0 && offset > 0) {
-    --offset;
-    while (offset > 0 && IsContinuationByte(s[offset])) --offset;
-    --n;
-  }
-  return n > 0 ? 0 : offset;
 }
 
 std::string UpperFirst(std::string_view s) {

@@ -2,14 +2,16 @@
 //
 // Positions are 1-based byte positions, 0 meaning "not found". Every position
 // the converter works with is found at an ASCII delimiter, so a byte position
-// never lands inside a multi-byte sequence there; the few routines that cut
-// text at a count of characters use the UTF-8 aware helpers at the end.
+// never lands inside a multi-byte sequence there; a cut at a fixed count goes
+// through the UTF-8 helpers, so that it takes whole characters.
 #pragma once
 
 #include <algorithm>
 #include <climits>
 #include <string>
 #include <string_view>
+
+#include "lineservices/Utf8Text.h"
 
 namespace korvane {
 
@@ -99,14 +101,6 @@ inline bool Contains(std::string_view s, std::string_view sub) {
 
 // Case-insensitive (ASCII) equality of whole texts.
 bool SameText(std::string_view a, std::string_view b);
-
-// Length in bytes of the longest prefix of `s` not longer than `maxBytes`
-// that does not end inside a UTF-8 sequence.
-std::size_t Utf8SafePrefixLength(std::string_view s, std::size_t maxBytes);
-
-// Byte offset where the last `n` characters of `s` begin (0 when `s` has
-// fewer characters).
-std::size_t Utf8LastCharsOffset(std::string_view s, std::size_t n);
 
 // `s` with its first character upper-cased when it is an ASCII letter.
 std::string UpperFirst(std::string_view s);

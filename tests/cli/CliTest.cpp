@@ -141,6 +141,32 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndWriteNothingToStandardOutput) {
   }
 }
 
+TEST_F(CliTest, InputsLargerThanTheLimitAreReported) {
+  // "Large.h" is 14 bytes, one more than allowed; "Fits.h" exactly 13.
+  const std::string large = WriteFile("Large.h", "int Aa(void);\n");
+  const std::string fits = WriteFile("Fits.h", "int A(void);\n");
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"--max-input", "13", "--mode", "simple", large, fits}, "", 1,
+       "korvane-cli: " + large + ": input too large\n"},
+      {{"--max-input", "13", "--mode", "simple"}, "int Aa(void);\n", 1, "korvane-cli: <stdin>: input too large\n"},
+      {{"--max-input", "1k", "--mode", "simple", large}, "", 0, ""},
+      {{"--max-input", "many", large}, "", 2, "--max-input: many unit not recognized"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const auto result = RunCli(c.args, c.input);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_TRUE(result.err.starts_with(c.err)) << result.err;
+  }
+  EXPECT_NE(RunCli({"--max-input", "13", "--mode", "simple", large, fits}).out.find("//int A(void);"), std::string::npos)
+      << "the input within the limit is still converted";
+}
+
 TEST_F(CliTest, OutputThatCannotBeWrittenFailsTheRun) {
   const std::string header = WriteFile("Route.h", "int Count(void);\n");
   const std::vector<std::vector<std::string>> cases = {

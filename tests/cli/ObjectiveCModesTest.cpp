@@ -4,6 +4,7 @@
 
 #include "CliTestSupport.h"
 #include "lineservices/ConversionState.h"
+#include "lineservices/Utf8Text.h"
 
 namespace korvane::cli {
 namespace {
@@ -115,6 +116,32 @@ TEST_F(ObjectiveCModesTest, ProtocolModeWritesInterfaceAndImplementingClass) {
   EXPECT_TRUE(out.starts_with("//@protocol Foo <NSObject>\r\nFoo=interface(IObjectiveC)\r\n\t['{GUID}']\r\n")) << out;
   EXPECT_NE(out.find("TOnping=procedure() of object;\r\n\r\nTFoo=class(TOCLocal,Foo)\r\n"), std::string::npos) << out;
   EXPECT_TRUE(out.ends_with("\tprocedure ping;cdecl;\r\n\t\r\n\t\r\nend;\r\n\r\n\r\n\r\n\r\n\r\n")) << out;
+}
+
+TEST_F(ObjectiveCModesTest, CutsAtFixedCountsTakeWholeCharacters) {
+  // A no-break space or byte-order mark where a bracket, or a character
+  // where a keyword, is expected: the cut drops it whole.
+  struct Case {
+    std::string mode;
+    std::string input;
+    std::string declaration;  // a line the output holds
+  };
+  const Case cases[] = {
+      {"method", "-\xC2\xA0(void)reset;\n", "function reset:(void;cdecl;\r\n"},
+      {"method", "-\xEF\xBB\xBF(void)reset;\n", "function reset:(void;cdecl;\r\n"},
+      {"method", "- (void)set:\xC2\xA0(int)a;\n", "procedure _set(a:(int);cdecl;\r\n"},
+      {"simple", "@interface Foo : NSObject\n+\xEF\xBB\xBF(void)reset;\n@end\n", "\tfunction reset:(void;cdecl;\r\n"},
+      {"unit", "@interface Foo : NSObject\n-\xC2\xA0(void)reset;\n@end\n", "\tfunction reset:(void;cdecl;\r\n"},
+      {"protocol", "@protocol Foo\n-\xC2\xA0(void)reset;\n@end\n", "\tfunction reset:(void;cdecl;\r\n"},
+      {"property", "NSData \xE6\x97\xA5*references;\n", "function references:;cdecl;\r\n"},
+      {"typedef", "Part\xF0\x9F\x98\x80 t;\n", ""},
+  };
+  for (const auto& c : cases) {
+    const auto result = RunCli({"--mode", c.mode}, c.input);
+    EXPECT_EQ(result.status, 0) << c.input;
+    EXPECT_TRUE(IsValidUtf8(result.out)) << c.mode << ": " << result.out;
+    EXPECT_NE(result.out.find(c.declaration), std::string::npos) << c.mode << ": " << result.out;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CliTestSupport.h"
+#include "cli/WriteMode.h"
 #include "lineservices/ConversionState.h"
 #include "support/TempFolder.h"
 
@@ -139,6 +140,36 @@ TEST_F(WriteModeTest, EachPathIsListedAsSoonAsItsFileIsWritten) {
   ASSERT_GE(listing.atFlush.size(), 2u);
   EXPECT_EQ(listing.atFlush[0], firstLine);
   EXPECT_EQ(listing.atFlush[1], firstLine + secondLine);
+}
+
+TEST_F(WriteModeTest, PathsThatCouldBeMisreadAreListedQuoted) {
+  struct Case {
+    std::string path, listed;
+  };
+  const Case cases[] = {
+      {"/tmp/Route.pas", "/tmp/Route.pas"},
+      {"C:\\Units\\Route.pas", "C:\\Units\\Route.pas"},
+      {"/tmp/Two\nLines.pas", "\"/tmp/Two\\nLines.pas\""},
+      {"/tmp/a\tb\rc\x01\x7F\\.pas", "\"/tmp/a\\tb\\rc\\x01\\x7F\\\\.pas\""},
+      {"\"quoted\".pas", "\"\\\"quoted\\\".pas\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ListedPath(c.path), c.listed) << c.path;
+
+  const fs::path header = folder_.Write("Two\nLines.h", "int A(void);\n");
+  const auto result = RunCli({"--write", "--lib", "'lib.a'", header.string()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, ListedPath((folder_.Path() / "iOSApi.Two\nLines.pas").string()) + "\n");
+}
+
+TEST_F(WriteModeTest, HeaderLargerThanTheInputLimitIsReported) {
+  const fs::path large = folder_.Write("Large.h", "int Aa(void);\n");  // 14 bytes
+  const fs::path small = folder_.Write("Small.h", "int B(void);\n");
+
+  const auto result = RunCli({"--write", "--max-input", "13", "--lib", "'lib.a'", large.string(), small.string()});
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "korvane-cli: \"" + large.string() + "\": input too large\n");
+  EXPECT_TRUE(fs::exists(folder_.Path() / "iOSApi.Small.pas"));
 }
 
 TEST_F(WriteModeTest, ByteOrderMarkStartsEveryWrittenFileWhenAskedFor) {

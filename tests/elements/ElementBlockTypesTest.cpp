@@ -56,6 +56,10 @@ TEST_F(ElementBlockTypesTest, RemoveAndFixBracketPairUnwrapsPlainTypes) {
   EXPECT_EQ(RemoveAndFixBracketPair("( id )", element), " id ");
   EXPECT_EQ(RemoveAndFixBracketPair("(", element), "");
   EXPECT_EQ(RemoveAndFixBracketPair("", element), "");
+  // Whole characters go where the brackets are missing.
+  EXPECT_EQ(RemoveAndFixBracketPair("\xC2\xA0(void)", element), "(void");
+  EXPECT_EQ(RemoveAndFixBracketPair("(\xE6\x97\xA5", element), "");
+  EXPECT_EQ(RemoveAndFixBracketPair("(\xE6\x97\xA5)", element), "\xE6\x97\xA5");
   EXPECT_TRUE(element.PreDatatypeDeclareStringList.Empty());
 }
 

@@ -35,6 +35,8 @@ TEST_F(BlockTypeTest, DeclaresANamedMethodPointerType) {
       {"void (^)(int x", "TVoidEvent=procedure () of object;", "TVoidEvent"},
       {"void (^\xE5\xAE\x8C)(int \xE5\x80\xBC)",
        "T\xE5\xAE\x8C" "Event=procedure (\xE5\x80\xBC:Integer) of object;", "T\xE5\xAE\x8C" "Event"},
+      // A character before the parameter list is dropped whole in place of its "(".
+      {"void (^done)\xC2\xA0(int x)", "TdoneEvent=procedure (x:(int) of object;", "TdoneEvent"},
   };
   for (const auto& c : cases) {
     TCEventStruct block;

@@ -38,6 +38,7 @@ TEST_F(InterfaceTest, ReadsHeadLine) {
       {"@interface Foo ()", "Foo", "", "", false, false, "FooExtension/Foo"},
       {"@interface Foo () {", "Foo", "", "", true, false, "FooExtension/Foo"},
       {"@interface Foo : NSObject;", "Foo", "NSObject", "", false, true, "Foo/NSObject"},
+      {"@interfac\xE6\x97\xA5 Foo : NSObject", "Foo", "NSObject", "", false, false, "Foo/NSObject"},
       {"@interface View : UIView API_AVAILABLE(ios(10.0))", "View", "UIView API_AVAILABLE", "", false, false,
        "View/UIView API_AVAILABLE"},
       {"@interface Foo", "", "", "", false, false, "/"},

@@ -55,6 +55,7 @@ TEST_F(EnumTest, NameFromHeadAndClosingLines) {
   };
   const Case cases[] = {
       {{"enum Mode : NSInteger {", "  A,", "  B", "};"}, "Mode"},
+      {{"enum\xC2\xA0Mode : NSInteger {", "  A,", "};"}, "Mode"},  // the character after "enum" goes whole
       {{"typedef enum : NSInteger {", "  XA,", "  YB", "};"}, ""},
       {{"enum Mode {", "  XA,", "  YB", "};"}, ""},
       {{"typedef NS_ENUM(NSInteger, Mode) {", "  A,", "} NS_ENUM_AVAILABLE(10_0, 6_0);"}, "Mode"},

@@ -43,6 +43,8 @@ TEST_F(PropertyTest, ParsesTypeNameAndAttributes) {
       {"@property (nonatomic) Class kind;", "Class", "kind", "", "", false, false},
       {"@property (readonly) unsigned long long size;", "unsigned long long", "size", "", "", true, false},
       {"@property struct Node *head;", "struct Node*", "head", "", "", false, false},
+      // Not a property line: the cut of the keyword drops the character it ends in.
+      {"NSData \xE6\x97\xA5*references;", "*", "references", "", "", false, false},
   };
   for (const auto& c : cases) {
     TOCPropertyStruct property;

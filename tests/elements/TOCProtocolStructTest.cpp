@@ -35,6 +35,7 @@ TEST_F(ProtocolTest, ReadsHeadLine) {
       {"@protocol Foo <Bar", "Foo", "Bar", false},
       {"@protocol Foo // note", "Foo", "", false},
       {"@protocol", "", "", false},
+      {"@protoco\xE6\x97\xA5 Foo;", "Foo", "", true},  // a cut inside a character drops it whole
   };
   for (const auto& c : cases) {
     TOCProtocolNameStruct head;

@@ -63,6 +63,10 @@ TEST_F(TypedefTest, WorkedExamples) {
       {"typedef\tuint32_t\tTag;", {"//typedef\tuint32_t\tTag;\r\n", "//typedef\tuint32_t\tTag;"}, {}},
       {"typedef Level;", {"//typedef Level;\r\n", "//typedef Level;"}, {}},
       {"// typedef in a comment only", {}, {}},
+      // Not a typedef line: the cut of the keyword drops the character it ends in.
+      {"Part\xF0\x9F\x98\x80 int Count;",
+       {"//Part\xF0\x9F\x98\x80 int Count;\r\n", "//Part\xF0\x9F\x98\x80 int Count;", "Count=Integer;"},
+       {}},
   };
   for (const auto& c : cases) {
     TOCTypedefStruct t;

@@ -21,6 +21,9 @@ TEST(UnitNaming, UnitNameFromHeaderPath) {
       {"", ""},
       {"/x/Kart\xC3\xA9.h", "Kart\xC3\xA9"},
       {"/x/\xC3\xA9h", "\xC3\xA9h"},  // the last two characters are "éh", not ".h"
+      // Bytes that are not UTF-8 (here Latin-1) become U+FFFD, as in the window.
+      {"/x/Kart\xE9.h", "Kart\xEF\xBF\xBD"},
+      {"/x/\xFF+\xC3.h", "\xEF\xBF\xBD_\xEF\xBF\xBD"},
 #if defined(_WIN32)
       {"C:\\SDK\\Atlas.framework\\Headers\\Route.h", "Route"},
       {"C:\\x/y\\Route.h", "Route"},
@@ -36,6 +39,7 @@ TEST(UnitNaming, FrameworkNameIsTheSegmentBeforeTheBundle) {
   EXPECT_EQ(FrameworkNameFromPath("Atlas.framework/Headers/Route.h"), "Atlas");
   EXPECT_EQ(FrameworkNameFromPath("/a/B.framework/Frameworks/C.framework/H/x.h"), "B");
   EXPECT_EQ(FrameworkNameFromPath("/SDK/include/Route.h"), std::nullopt);
+  EXPECT_EQ(FrameworkNameFromPath("/SDK/K\xE9.framework/Headers/Route.h"), "K\xEF\xBF\xBD");
 #if defined(_WIN32)
   EXPECT_EQ(FrameworkNameFromPath("C:\\SDK\\Atlas.framework\\Headers\\Route.h"), "Atlas");
 #endif

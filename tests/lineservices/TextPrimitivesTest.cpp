@@ -57,6 +57,24 @@ TEST(TextPrimitives, TrimReplaceLowerAndPrefix) {
   EXPECT_FALSE(SameText("Class", "Classes"));
 }
 
+TEST(TextPrimitives, InvalidUtf8BytesAreReplacedOneByOne) {
+  struct Case {
+    std::string text, replaced;
+  };
+  const Case cases[] = {
+      {"Route", "Route"},
+      {"R\xC3\xA9seau", "R\xC3\xA9seau"},
+      {"R\xE9seau", "R\xEF\xBF\xBDseau"},                                  // Latin-1
+      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                           // overlong "/"
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},         // surrogate
+      {"end\xE4\xB8", "end\xEF\xBF\xBD\xEF\xBF\xBD"},                    // cut short
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WithInvalidUtf8Replaced(c.text), c.replaced) << c.text;
+    EXPECT_TRUE(IsValidUtf8(c.replaced)) << c.text;
+  }
+}
+
 TEST(TextPrimitives, Utf8HelpersNeverSplitASequence) {
   const std::string text = "a\xE4\xB8\xAD\xE6\x96\x87";  // "a中文"
   EXPECT_EQ(Utf8SafePrefixLength(text, 0), 0u);
@@ -67,6 +85,13 @@ TEST(TextPrimitives, Utf8HelpersNeverSplitASequence) {
   EXPECT_EQ(Utf8LastCharsOffset(text, 1), 4u);
   EXPECT_EQ(Utf8LastCharsOffset(text, 2), 1u);
   EXPECT_EQ(Utf8LastCharsOffset(text, 5), 0u);
+  EXPECT_EQ(Utf8FirstCharLength(text), 1u);
+  EXPECT_EQ(Utf8FirstCharLength("\xE4\xB8\xAD"), 3u);
+  EXPECT_EQ(Utf8FirstCharLength(""), 0u);
+  EXPECT_EQ(Utf8DropFront(text, 1), "\xE4\xB8\xAD\xE6\x96\x87");
+  EXPECT_EQ(Utf8DropFront(text, 2), "\xE6\x96\x87");  // the character cut into goes whole
+  EXPECT_EQ(Utf8DropFront(text, 6), "");
+  EXPECT_EQ(Utf8DropFront(text, 99), "");
   EXPECT_EQ(UpperFirst("abc"), "Abc");
   EXPECT_EQ(UpperFirst("\xC3\xA9t"), "\xC3\xA9t");
   EXPECT_EQ(UpperFirst(""), "");

@@ -1,0 +1,6 @@
+typedef enum日 : NSInteger {
+  A,
+} X;
+enum﻿Mode : int {
+  B
+};
