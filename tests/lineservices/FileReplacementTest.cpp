@@ -1,3 +1,7 @@
+// Modes, links, users and signals as POSIX has them; on Windows the
+// replacement is exercised by the end-to-end comparison of written units.
+#if !defined(_WIN32)
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,3 +151,5 @@ TEST(FileReplacement, LiveTemporaryFilesAreRemovedOnTerminatingSignals) {
 
 }  // namespace
 }  // namespace korvane::platform
+
+#endif  // !defined(_WIN32)
