@@ -169,6 +169,53 @@ void GetDataType(std::string_view& ATrimedCodeLine, std::string& ADataType,
   GatherDataType(ATrimedCodeLine, ADataType, &ABlockTypes, ADepth);
 }
 
+namespace {
+
+// The type with its nullability markers taken out and put in front as
+// comments; AUnmarked holds the text when a marker was taken out.
+std::string_view WithNullabilityInFront(std::string_view AType, std::string& AUnmarked) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kNullability = {{
+      {"_Nonnull", "{_Nonnull}"}, {"_Nullable", "{_Nullable}"}, {"nullable", "{nullable}"}}};
+  // Every marker holds "ull": most types are passed over with one search.
+  if (!Contains(AType, "ull")) return AType;
+  for (const auto& [marker, braced] : kNullability) {
+    if (Contains(AType, marker)) {
+      AUnmarked = std::string(braced) + AnsiReplaceStr(AType, marker, "");
+      AType = AUnmarked;
+    }
+  }
+  return AType;
+}
+
+// The Pascal name of a basic C type, or the type itself.
+std::string_view BasicType(std::string_view AType) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kBasicTypes = {{
+      {"int", "Integer"},
+      {"BOOL", "Boolean"},
+      {"bool", "Boolean"},
+      {"float", "single"},
+      {"uint8_t", "Byte"},
+      {"int32_t", "Integer"}}};
+  for (const auto& [from, to] : kBasicTypes) {
+    if (AType == from) return to;
+  }
+  return AType;
+}
+
+// "<" becomes "{<" and ">" becomes ">}", in one pass.
+std::string BracedAngles(const std::string& AType) {
+  std::string braced;
+  braced.reserve(AType.size() + 4);
+  for (const char c : AType) {
+    if (c == '<') braced += '{';
+    braced += c;
+    if (c == '>') braced += '}';
+  }
+  return braced;
+}
+
+}  // namespace
+
 std::string ConvertOCTypeToODType(const std::string& AOCDataType, const InstancetypeNamer* Owner,
                                   const TypeNames& ANames) {
   if (Owner && Contains(AOCDataType, "instancetype") && AOCDataType != "instancetype") {
@@ -178,20 +225,8 @@ std::string ConvertOCTypeToODType(const std::string& AOCDataType, const Instance
     }
   }
   // Read through a view; a copy is made only when markers are taken out.
-  std::string_view type = AOCDataType;
   std::string unmarked;
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kNullability = {{
-      {"_Nonnull", "{_Nonnull}"}, {"_Nullable", "{_Nullable}"}, {"nullable", "{nullable}"}}};
-  // Every marker holds "ull": most types are passed over with one search.
-  if (Contains(type, "ull")) {
-    for (const auto& [marker, braced] : kNullability) {
-      if (Contains(type, marker)) {
-        unmarked = std::string(braced) + AnsiReplaceStr(type, marker, "");
-        type = unmarked;
-      }
-    }
-  }
-  type = TrimView(type);
+  std::string_view type = TrimView(WithNullabilityInFront(AOCDataType, unmarked));
   if (std::string r = TranslateCType(type, ANames); !r.empty()) return r;
 
   bool hadStar = false;
@@ -199,21 +234,8 @@ std::string ConvertOCTypeToODType(const std::string& AOCDataType, const Instance
     hadStar = true;
     type = TrimView(type.substr(0, type.size() - 1));
   }
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kBasicTypes = {{
-      {"int", "Integer"},
-      {"BOOL", "Boolean"},
-      {"bool", "Boolean"},
-      {"float", "single"},
-      {"uint8_t", "Byte"},
-      {"int32_t", "Integer"}}};
   // Mapped before the copy is made: most types are no basic type.
-  for (const auto& [from, to] : kBasicTypes) {
-    if (type == from) {
-      type = to;
-      break;
-    }
-  }
-  std::string r(type);
+  std::string r(BasicType(type));
 
   if (r == "instancetype" && Owner) r = Owner->InstancetypeName(r);
 
@@ -239,17 +261,7 @@ std::string ConvertOCTypeToODType(const std::string& AOCDataType, const Instance
     ANames.AddPointer(r);
   }
 
-  if (Contains(r, "<") && Contains(r, ">")) {
-    // "<" becomes "{<" and ">" becomes ">}", in one pass.
-    std::string braced;
-    braced.reserve(r.size() + 4);
-    for (const char c : r) {
-      if (c == '<') braced += '{';
-      braced += c;
-      if (c == '>') braced += '}';
-    }
-    r = std::move(braced);
-  }
+  if (Contains(r, "<") && Contains(r, ">")) r = BracedAngles(r);
   return r;
 }
 
