@@ -11,9 +11,9 @@ ConvertedHeader ConvertWithMode(const Mode& AMode, LineList& AInput, const Conve
     case ModeKind::WholeHeader:
       return ConvertWholeHeader(std::move(AInput));
     case ModeKind::WholeInputElement:
-      return {PackedLines::Of(ConvertWholeInput(AMode.newElement, AInput)), {}};
+      return {ConvertWholeInput(AMode.newElement, AInput), {}};
     case ModeKind::PerLineElement:
-      return {PackedLines::Of(ConvertEachLine(AMode.newElement, AInput)), {}};
+      return {ConvertEachLine(AMode.newElement, AInput), {}};
     case ModeKind::Unit:
       return AMode.convertUnit(AInput, ARequest);
   }

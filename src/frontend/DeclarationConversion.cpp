@@ -6,19 +6,23 @@ namespace korvane {
 
 ConvertedHeader ConvertWholeHeader(LineList AInput) { return ConvertHeaderToElementLines(std::move(AInput)); }
 
-LineList ConvertWholeInput(NewElementFunction ANewElement, LineList& AInput) {
+PackedLines ConvertWholeInput(NewElementFunction ANewElement, LineList& AInput) {
   const auto element = ANewElement();
   element->ParseObjectiveCCodeLines(AInput);
-  return element->GenerateODCodeLines();
+  PackedLines output;
+  PackedLinesSink sink(output);
+  element->WriteODCodeLines(sink);
+  return output;
 }
 
-LineList ConvertEachLine(NewElementFunction ANewElement, const LineList& AInput) {
-  LineList output;
+PackedLines ConvertEachLine(NewElementFunction ANewElement, const LineList& AInput) {
+  PackedLines output;
+  PackedLinesSink sink(output);
   for (const std::string& line : AInput) {
     const auto element = ANewElement();
     element->ParseOCCodeLine(line);
-    output.AddStrings(element->PreDatatypeDeclareStringList);
-    output.AddStrings(element->GenerateODCodeLines());
+    sink.AddLines(element->PreDatatypeDeclareStringList);
+    element->WriteODCodeLines(sink);
   }
   return output;
 }

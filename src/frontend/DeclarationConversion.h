@@ -24,10 +24,10 @@ ConvertedHeader ConvertWholeHeader(LineList AInput);
 
 // The input's own lines handed to one element as its block; the block parse
 // may change AInput (availability macros are cut out of it).
-LineList ConvertWholeInput(NewElementFunction ANewElement, LineList& AInput);
+PackedLines ConvertWholeInput(NewElementFunction ANewElement, LineList& AInput);
 
 // Each input line converted on its own by a fresh element: its block-type
 // declarations, then its lines.
-LineList ConvertEachLine(NewElementFunction ANewElement, const LineList& AInput);
+PackedLines ConvertEachLine(NewElementFunction ANewElement, const LineList& AInput);
 
 }  // namespace korvane

@@ -224,7 +224,7 @@ void TfrmMain::ConvertWholeInputWith(NewElementFunction ANewElement) {
   memODCodeLines->clear();
   Guarded([&] {
     LineList lines = InputLines();
-    const LineList output = ConvertWholeInput(ANewElement, lines);
+    const PackedLines output = ConvertWholeInput(ANewElement, lines);
     StoreInputLines(lines);
     SetOutputLines(output);
     ShowStatus("Converted " + Counted(lines.Count(), "line", "lines") + " as one declaration");

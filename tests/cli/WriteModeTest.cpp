@@ -155,10 +155,12 @@ TEST_F(WriteModeTest, PathsThatCouldBeMisreadAreListedQuoted) {
   };
   for (const auto& c : cases) EXPECT_EQ(ListedPath(c.path), c.listed) << c.path;
 
+#if !defined(_WIN32)  // Windows file names hold no line breaks
   const fs::path header = folder_.Write("Two\nLines.h", "int A(void);\n");
   const auto result = RunCli({"--write", "--lib", "'lib.a'", header.string()});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, ListedPath((folder_.Path() / "iOSApi.Two\nLines.pas").string()) + "\n");
+#endif
 }
 
 TEST_F(WriteModeTest, HeaderLargerThanTheInputLimitIsReported) {

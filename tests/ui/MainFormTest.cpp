@@ -163,7 +163,7 @@ TEST_F(MainFormTest, EachButtonConvertsWithItsElementKind) {
     const Case& c = cases.at(button.name);
     ConversionState().Reset();
     LineList input = InputLinesFromText(c.input);
-    const LineList expected = button.conversion == ButtonConversion::WholeInput
+    const PackedLines expected = button.conversion == ButtonConversion::WholeInput
                                   ? ConvertWholeInput(button.newElement, input)
                                   : ConvertEachLine(button.newElement, input);
     ConversionState().Reset();
