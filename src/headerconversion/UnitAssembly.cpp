@@ -33,7 +33,7 @@ ConvertedHeader ConvertHeaderToUnit(LineList ALines, const std::string& AUnitNam
   state.SetUnitSettings(AStaticLibName, AUnitNamePrefix, AUnitNameSuffix);
   UnitBuilder builder(AUnitName, AStaticLibName);
   UnconvertedDeclarations unconverted =
-      WalkAndWrite(input, [&builder](std::unique_ptr<TOCElementStruct> AElement) { builder.Add(std::move(AElement)); });
+      WalkAndWrite(input, [&builder](std::unique_ptr<TOCElementStruct> AElement) { builder.Add(*AElement); });
   input.Clear();
   return {builder.Finish(), std::move(unconverted)};
 }

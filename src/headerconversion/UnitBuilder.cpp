@@ -37,14 +37,6 @@ bool DeclaresRoutine(const TOCElementStruct& AElement) {
   return constant != nullptr && constant->ConstType == "extern" && !constant->ConstName.empty();
 }
 
-// Whether the element's part of the unit is its lines alone: no block types
-// declared ahead, no routine heading, nothing in the implementation.
-bool GivesOnlyItsLines(const TOCElementStruct& AElement) {
-  return AElement.PreDatatypeDeclareStringList.Empty() && As<TCProcedureStruct>(AElement) == nullptr &&
-         As<TOCClassStruct>(AElement) == nullptr && As<TOCConstStruct>(AElement) == nullptr &&
-         As<TOCProtocolStruct>(AElement) == nullptr;
-}
-
 bool IsImport(const TOCElementStruct& AElement) {
   return As<TOCImportHeaderStruct>(AElement) != nullptr;
 }
@@ -66,23 +58,15 @@ PackedLines Packed(std::initializer_list<std::string_view> ATexts) {
 UnitBuilder::UnitBuilder(const std::string& AUnitName, const std::string& AStaticLibName)
     : unitName_(AUnitName), staticLibName_(AStaticLibName) {}
 
-void UnitBuilder::Add(const TOCElementStruct& AElement) { Add(AElement, nullptr); }
-
-void UnitBuilder::Add(std::unique_ptr<TOCElementStruct> AElement) {
-  const TOCElementStruct& element = *AElement;
-  Add(element, std::move(AElement));
-}
-
-void UnitBuilder::Add(const TOCElementStruct& AElement, std::unique_ptr<TOCElementStruct> AOwned) {
+void UnitBuilder::Add(const TOCElementStruct& AElement) {
   const bool isImport = IsImport(AElement);
   if (!importSeen_) {
     if (!isImport) {
-      Wait(AElement, std::move(AOwned));
+      Wait(AElement);
       return;
     }
     importSeen_ = true;
-    for (const Waiting& waiting : waiting_) AddToHead(waiting);
-    waiting_.clear();
+    AddWaitingToHead();
   }
   if (isImport) {
     AddImport(AElement);
@@ -91,41 +75,65 @@ void UnitBuilder::Add(const TOCElementStruct& AElement, std::unique_ptr<TOCEleme
   }
 }
 
-void UnitBuilder::Wait(const TOCElementStruct& AElement, std::unique_ptr<TOCElementStruct> AOwned) {
-  if (!AOwned || !GivesOnlyItsLines(AElement)) {
-    waiting_.push_back({&AElement, std::move(AOwned), nullptr});
-    return;
+void UnitBuilder::Wait(const TOCElementStruct& AElement) {
+  Waiting& waiting = *waiting_;
+  PackedLinesSink lines(waiting.lines, 0, waiting.names[kTypes].Recorder());
+  AElement.WriteODCodeLines(lines);
+  for (const std::string& line : AElement.PreDatatypeDeclareStringList) waiting.predeclared.Add(line);
+  const bool routine = DeclaresRoutine(AElement);
+  // Elements that declare nothing ahead continue the run of lines before
+  // them when they go to the same place: many short elements wait as one.
+  if (!waiting.elements.empty() && waiting.elements.back().routine == routine &&
+      waiting.elements.back().predeclaredEnd == waiting.predeclared.Count()) {
+    waiting.elements.back().linesEnd = waiting.lines.Count();
+  } else {
+    waiting.elements.push_back({waiting.lines.Count(), waiting.predeclared.Count(), routine});
   }
-  if (waiting_.empty() || waiting_.back().element != nullptr) {
-    waiting_.push_back({nullptr, nullptr, std::make_unique<WrittenLines>()});
-  }
-  WrittenLines& written = *waiting_.back().written;
-  PackedLinesSink sink(written.lines, 0, written.names.Recorder());
-  AElement.WriteODCodeLines(sink);
+  AddImplementation(AElement, {waiting.functions, waiting.classes, waiting.constants, waiting.protocolsSink,
+                               waiting.names[kFunctions].Recorder(), waiting.names[kConstants].Recorder()});
 }
 
 // Type names met earlier join a part's lists as if met now.
-void UnitBuilder::AddToHead(const Waiting& AWaiting) {
-  if (AWaiting.element != nullptr) {
-    AddToHead(*AWaiting.element);
-    return;
-  }
-  Names(kHead).AddAll(AWaiting.written->names.pointers, AWaiting.written->names.all);
-  AWaiting.written->lines.ForEach([this](std::string_view ALine) { head_.Add(std::string(ALine)); });
+void UnitBuilder::AddWaitingToHead() {
+  const Waiting& waiting = *waiting_;
+  Names(kHead).AddAll(waiting.names[kTypes].pointers, waiting.names[kTypes].all);
+  waiting.lines.ForEach([this](std::string_view ALine) { head_.Add(std::string(ALine)); });
+  waiting_.reset();
 }
 
-void UnitBuilder::AddMain(const Waiting& AWaiting) {
-  if (AWaiting.element != nullptr) {
-    AddMain(*AWaiting.element);
-    return;
+// Only a header without imports comes here, at its end: every part is empty
+// still, and takes the waiting texts as they are.
+void UnitBuilder::AddWaitingToMain() {
+  Waiting& waiting = *waiting_;
+  // The block types declared ahead are few; the lines are read in one pass.
+  std::vector<std::string_view> predeclared;
+  waiting.predeclared.ForEach([&predeclared](std::string_view ALine) { predeclared.push_back(ALine); });
+  std::size_t line = 0;
+  std::size_t predeclaredLine = 0;
+  auto element = waiting.elements.begin();
+  const auto startElement = [&] {
+    for (; predeclaredLine < element->predeclaredEnd; ++predeclaredLine) typeSection_.Add(predeclared[predeclaredLine]);
+  };
+  if (element != waiting.elements.end()) startElement();
+  waiting.lines.ForEach([&](std::string_view ALine) {
+    while (line == element->linesEnd) {
+      ++element;
+      startElement();
+    }
+    LineSink& sink = element->routine ? static_cast<LineSink&>(routinesSink_) : typeSection_;
+    sink.Add(ALine);
+    ++line;
+  });
+  // Elements that wrote no lines may still declare block types ahead.
+  for (; element != waiting.elements.end(); ++element) startElement();
+  for (const Part part : {kTypes, kFunctions, kConstants, kProtocols}) {
+    Names(part).AddAll(waiting.names[part].pointers, waiting.names[part].all);
   }
-  Names(kTypes).AddAll(AWaiting.written->names.pointers, AWaiting.written->names.all);
-  AWaiting.written->lines.ForEach([this](std::string_view ALine) { typeSection_.Add(ALine); });
-}
-
-void UnitBuilder::AddToHead(const TOCElementStruct& AElement) {
-  LineListSink head(head_, Names(kHead));
-  AElement.WriteODCodeLines(head);
+  functions_.Append(std::move(waiting.functions));
+  classes_.Append(std::move(waiting.classes));
+  constants_.Append(std::move(waiting.constants));
+  protocols_.Append(std::move(waiting.protocols));
+  waiting_.reset();
 }
 
 void UnitBuilder::AddImport(const TOCElementStruct& AElement) {
@@ -139,15 +147,18 @@ void UnitBuilder::AddMain(const TOCElementStruct& AElement) {
   // forward declaration is resolved only within its own section.
   LineSink& sink = DeclaresRoutine(AElement) ? static_cast<LineSink&>(routinesSink_) : typeSection_;
   AElement.WriteODCodeLines(sink);
+  AddImplementation(AElement, {functions_, classes_, constants_, protocolsSink_, Names(kFunctions), Names(kConstants)});
+}
 
+void UnitBuilder::AddImplementation(const TOCElementStruct& AElement, const Implementation& AParts) const {
   if (const auto* function = As<TCProcedureStruct>(AElement)) {
-    if (function->HasBinding()) functions_.Add(function->GetImple(Names(kFunctions)));
+    if (function->HasBinding()) AParts.functions.Add(function->GetImple(AParts.functionNames));
   } else if (const auto* objectiveCClass = As<TOCClassStruct>(AElement)) {
-    if (objectiveCClass->DeclaresClass()) classes_.Add(objectiveCClass->GetImple());
+    if (objectiveCClass->DeclaresClass()) AParts.classes.Add(objectiveCClass->GetImple());
   } else if (const auto* constant = As<TOCConstStruct>(AElement)) {
-    if (constant->ConstType == "extern") constants_.Add(constant->GetImple(staticLibName_, Names(kConstants)));
+    if (constant->ConstType == "extern") AParts.constants.Add(constant->GetImple(staticLibName_, AParts.constantNames));
   } else if (const auto* protocol = As<TOCProtocolStruct>(AElement)) {
-    protocol->WriteImple(protocolsSink_);
+    protocol->WriteImple(AParts.protocols);
   }
 }
 
@@ -168,8 +179,7 @@ LineList UnitBuilder::UnitHead() {
 
 PackedLines UnitBuilder::Finish() {
   // Without any import, nothing goes above the unit head.
-  for (const Waiting& waiting : waiting_) AddMain(waiting);
-  waiting_.clear();
+  if (waiting_) AddWaitingToMain();
 
   for (const TypeNameLists& names : typeNames_) ParsedTypeNames().AddAll(names.pointers, names.all);
   const TConversionState& state = ConversionState();

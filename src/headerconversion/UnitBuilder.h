@@ -23,10 +23,8 @@ class UnitBuilder {
   UnitBuilder(const UnitBuilder&) = delete;
   UnitBuilder& operator=(const UnitBuilder&) = delete;
 
-  // The next element; the caller keeps it alive until Finish.
+  // The next element, written at once: the builder keeps nothing of it.
   void Add(const TOCElementStruct& AElement);
-  // The next element; freed as soon as the builder is done with it.
-  void Add(std::unique_ptr<TOCElementStruct> AElement);
 
   // The complete unit. The type names the elements met while generating join
   // the conversion state's lists, after those met while parsing.
@@ -39,29 +37,46 @@ class UnitBuilder {
   enum Part { kHead, kUses, kTypes, kFunctions, kConstants, kProtocols, kPartCount };
   TypeNames Names(Part APart) { return typeNames_[APart].Recorder(); }
 
-  // The lines of elements that give nothing but their lines, written (and
-  // the elements freed) as they came, and the type names they met. Their
-  // lines read the same above the unit head or in the type section, so a
-  // header of many such elements waits in little memory.
-  struct WrittenLines {
-    PackedLines lines;
-    TypeNameLists names;
+  // Where an element's implementation texts go, and the type names met
+  // writing them.
+  struct Implementation {
+    PackedLines& functions;
+    PackedLines& classes;
+    PackedLines& constants;
+    LineSink& protocols;
+    TypeNames functionNames;
+    TypeNames constantNames;
   };
-  // What waits for the first import: an element (`owned` holds it when the
-  // builder frees it), or written lines.
+  // What the elements before the first import give, written as they come, so
+  // that none of them is kept: their lines, which go above the unit head once
+  // an import shows up; and, for a header without imports, the block types
+  // they declare ahead and their implementation texts, with which their lines
+  // then go into the unit's parts instead.
   struct Waiting {
-    const TOCElementStruct* element = nullptr;
-    std::unique_ptr<TOCElementStruct> owned;
-    std::unique_ptr<WrittenLines> written;
+    struct Element {
+      std::size_t linesEnd;        // in `lines`, after this element's
+      std::size_t predeclaredEnd;  // in `predeclared`
+      bool routine;
+    };
+    PackedLines lines;
+    PackedLines predeclared;
+    std::vector<Element> elements;
+    std::array<TypeNameLists, kPartCount> names;  // kTypes: met in the lines
+    PackedLines functions;
+    PackedLines classes;
+    PackedLines constants;
+    PackedLines protocols;
+    PackedLinesSink protocolsSink{protocols, 0, names[kProtocols].Recorder()};
   };
 
-  void Add(const TOCElementStruct& AElement, std::unique_ptr<TOCElementStruct> AOwned);
-  void Wait(const TOCElementStruct& AElement, std::unique_ptr<TOCElementStruct> AOwned);
-  void AddToHead(const Waiting& AWaiting);
-  void AddMain(const Waiting& AWaiting);
-  void AddToHead(const TOCElementStruct& AElement);
+  void Wait(const TOCElementStruct& AElement);
+  // The waiting lines above the unit head.
+  void AddWaitingToHead();
+  // The waiting elements' parts where AddMain puts them.
+  void AddWaitingToMain();
   void AddImport(const TOCElementStruct& AElement);
   void AddMain(const TOCElementStruct& AElement);
+  void AddImplementation(const TOCElementStruct& AElement, const Implementation& AParts) const;
   LineList UnitHead();
 
   std::string unitName_;
@@ -69,7 +84,7 @@ class UnitBuilder {
   // What stands before the first import goes above the unit head, so it
   // waits until an import (or the end of the header) shows where it belongs.
   bool importSeen_ = false;
-  std::vector<Waiting> waiting_;
+  std::unique_ptr<Waiting> waiting_ = std::make_unique<Waiting>();
 
   LineList head_;
   LineList uses_;

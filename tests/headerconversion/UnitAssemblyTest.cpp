@@ -5,6 +5,7 @@
 #include "headerconversion/TOCHeaderFile.h"
 #include "lineservices/ConversionState.h"
 #include "lineservices/TextPrimitives.h"
+#include "support/WithoutGuids.h"
 
 namespace korvane {
 namespace {
@@ -158,6 +159,25 @@ TEST_F(UnitAssemblyTest, WithoutImportEveryElementIsInTheTypeSection) {
   EXPECT_TRUE(StartsWith(unit, "unit iOSApi.Route;\n")) << unit;
   EXPECT_NE(unit.find(Tabs("\tid=Pointer;\n\n\t//// Route.h\n\t//void Reset(void);\n")), std::string::npos) << unit;
   EXPECT_NE(unit.find("{} procedure Reset();cdecl;external "), std::string::npos) << unit;
+
+  // Every kind of element lands where it would after an import: only the
+  // import's own lines (its echo and uses entry) tell the units apart.
+  const std::string body =
+      "typedef void (^RouteDone)(int code);\n"
+      "typedef enum { RouteOne, RouteTwo } RouteKind;\n"
+      "#define ROUTE_LIMIT 10\n"
+      "extern NSString * const RouteName;\n"
+      "BOOL RouteReady(int level, RouteDone handler);\n"
+      "@protocol RouteDelegate <NSObject>\n"
+      "- (void)routeDidEnd:(id)route with:(void (^)(BOOL ok))block;\n"
+      "@end\n"
+      "@interface Route : NSObject\n"
+      "- (id<RouteDelegate>)delegate;\n"
+      "@end\n"
+      "int RouteSum(int a, int b);\n";
+  const std::string imported = Convert("#import \"Other.h\"\n" + body, "Route");
+  EXPECT_EQ(WithoutGuids(AnsiReplaceStr(imported, "\t//#import \"Other.h\"\n\tiOSApi.Other,\n", "")),
+            WithoutGuids(Convert(body, "Route")));
 }
 
 // Exported variables, "*const", enumeration macros and functions with a
