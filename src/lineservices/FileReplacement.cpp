@@ -241,18 +241,6 @@ int RenameOver(const fs::path& ATemporary, const fs::path& ADestination) {
 #endif
 }
 
-// Makes the rename itself durable (where the system allows syncing a folder).
-void FlushFolder(const fs::path& AFolder) {
-#if !defined(_WIN32)
-  const int folder = ::open(AFolder.empty() ? "." : AFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return;
-  fsync(folder);
-  ::close(folder);
-#else
-  (void)AFolder;
-#endif
-}
-
 }  // namespace
 
 void ReplaceFileContents(const fs::path& target, std::string_view contents) {
@@ -294,7 +282,6 @@ void ReplaceFileContents(const fs::path& target, const std::function<void(std::o
   if (error == 0) error = closeError;
   if (error == 0) error = RenameOver(temporary, destination);
   if (error != 0) Fail("Cannot write", target, discard(error));
-  FlushFolder(folder);
 }
 
 }  // namespace korvane::platform

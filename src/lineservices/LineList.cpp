@@ -245,7 +245,8 @@ std::string ReadWholeFile(const std::filesystem::path& APath, std::uint64_t ALim
   }
   std::ifstream in(APath, std::ios::binary);
   if (!in) throw EFileError(FileError("Cannot open file", APath, errno));
-  std::string bytes = ReadAllBytes(in, ALimit);
+  const std::uintmax_t size = std::filesystem::file_size(APath, ignored);
+  std::string bytes = ReadAllBytes(in, ALimit, ignored || size >= ALimit ? kUnknownSize : static_cast<std::size_t>(size));
   if (in.bad()) throw EFileError(FileError("Cannot read file", APath, errno));
   return bytes;
 }
@@ -257,11 +258,15 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
   return text;
 }
 
-std::string ReadAllBytes(std::istream& AIn, std::uint64_t ALimit) {
+std::string ReadAllBytes(std::istream& AIn, std::uint64_t ALimit, std::size_t AExpectedSize) {
   constexpr std::size_t kBlock = std::size_t{1} << 20;
   std::string bytes;
+  // A text of known size is read at once (one byte more shows its end), so a
+  // small file costs no large block.
+  std::size_t block = AExpectedSize == kUnknownSize ? kBlock : AExpectedSize + 1;
   while (AIn && bytes.size() < ALimit) {
-    const std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, ALimit - bytes.size()));
+    const std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(block, ALimit - bytes.size()));
+    block = kBlock;
     if (bytes.size() + room > bytes.capacity()) {
       // Grown by doubling, but not past what the limit lets in.
       bytes.reserve(static_cast<std::size_t>(

@@ -44,9 +44,13 @@ class EInputTooLarge : public std::runtime_error {
 // No limit on the size of an input.
 inline constexpr std::uint64_t kUnlimitedInput = UINT64_MAX;
 
-// Reads the stream to its end in large blocks; raises EInputTooLarge once it
-// holds more than ALimit bytes, so that an endless input ends.
-std::string ReadAllBytes(std::istream& AIn, std::uint64_t ALimit = kUnlimitedInput);
+inline constexpr std::size_t kUnknownSize = SIZE_MAX;
+
+// Reads the stream to its end in large blocks (a stream of known size at
+// once); raises EInputTooLarge once it holds more than ALimit bytes, so that
+// an endless input ends.
+std::string ReadAllBytes(std::istream& AIn, std::uint64_t ALimit = kUnlimitedInput,
+                         std::size_t AExpectedSize = kUnknownSize);
 
 class LineList {
  public:
