@@ -75,28 +75,45 @@ void UnitBuilder::Add(const TOCElementStruct& AElement) {
   }
 }
 
+namespace {
+
+// Whether the element gives more than its lines: block types declared ahead
+// or an implementation text.
+bool GivesMoreThanItsLines(const TOCElementStruct& AElement) {
+  return !AElement.PreDatatypeDeclareStringList.Empty() || As<TCProcedureStruct>(AElement) != nullptr ||
+         As<TOCClassStruct>(AElement) != nullptr || As<TOCConstStruct>(AElement) != nullptr ||
+         As<TOCProtocolStruct>(AElement) != nullptr;
+}
+
+}  // namespace
+
 void UnitBuilder::Wait(const TOCElementStruct& AElement) {
   Waiting& waiting = *waiting_;
-  PackedLinesSink lines(waiting.lines, 0, waiting.names[kTypes].Recorder());
+  PackedLinesSink lines(waiting.lines, 0, waiting.lineNames.Recorder());
   AElement.WriteODCodeLines(lines);
-  for (const std::string& line : AElement.PreDatatypeDeclareStringList) waiting.predeclared.Add(line);
+  if (!waiting.extras && GivesMoreThanItsLines(AElement)) waiting.extras = std::make_unique<Waiting::Extras>();
+  Waiting::Extras* extras = waiting.extras.get();
+  const std::size_t predeclaredBefore = extras ? extras->predeclared.Count() : 0;
+  if (extras) {
+    for (const std::string& line : AElement.PreDatatypeDeclareStringList) extras->predeclared.Add(line);
+    AddImplementation(AElement, {extras->functions, extras->classes, extras->constants, extras->protocolsSink,
+                                 extras->names[kFunctions].Recorder(), extras->names[kConstants].Recorder()});
+  }
+  const std::size_t predeclaredEnd = extras ? extras->predeclared.Count() : 0;
   const bool routine = DeclaresRoutine(AElement);
   // Elements that declare nothing ahead continue the run of lines before
   // them when they go to the same place: many short elements wait as one.
-  if (!waiting.elements.empty() && waiting.elements.back().routine == routine &&
-      waiting.elements.back().predeclaredEnd == waiting.predeclared.Count()) {
+  if (!waiting.elements.empty() && waiting.elements.back().routine == routine && predeclaredEnd == predeclaredBefore) {
     waiting.elements.back().linesEnd = waiting.lines.Count();
   } else {
-    waiting.elements.push_back({waiting.lines.Count(), waiting.predeclared.Count(), routine});
+    waiting.elements.push_back({waiting.lines.Count(), predeclaredEnd, routine});
   }
-  AddImplementation(AElement, {waiting.functions, waiting.classes, waiting.constants, waiting.protocolsSink,
-                               waiting.names[kFunctions].Recorder(), waiting.names[kConstants].Recorder()});
 }
 
 // Type names met earlier join a part's lists as if met now.
 void UnitBuilder::AddWaitingToHead() {
   const Waiting& waiting = *waiting_;
-  Names(kHead).AddAll(waiting.names[kTypes].pointers, waiting.names[kTypes].all);
+  Names(kHead).AddAll(waiting.lineNames.pointers, waiting.lineNames.all);
   waiting.lines.ForEach([this](std::string_view ALine) { head_.Add(std::string(ALine)); });
   waiting_.reset();
 }
@@ -105,9 +122,11 @@ void UnitBuilder::AddWaitingToHead() {
 // still, and takes the waiting texts as they are.
 void UnitBuilder::AddWaitingToMain() {
   Waiting& waiting = *waiting_;
+  Waiting::Extras none;
+  Waiting::Extras& extras = waiting.extras ? *waiting.extras : none;
   // The block types declared ahead are few; the lines are read in one pass.
   std::vector<std::string_view> predeclared;
-  waiting.predeclared.ForEach([&predeclared](std::string_view ALine) { predeclared.push_back(ALine); });
+  extras.predeclared.ForEach([&predeclared](std::string_view ALine) { predeclared.push_back(ALine); });
   std::size_t line = 0;
   std::size_t predeclaredLine = 0;
   auto element = waiting.elements.begin();
@@ -126,13 +145,14 @@ void UnitBuilder::AddWaitingToMain() {
   });
   // Elements that wrote no lines may still declare block types ahead.
   for (; element != waiting.elements.end(); ++element) startElement();
-  for (const Part part : {kTypes, kFunctions, kConstants, kProtocols}) {
-    Names(part).AddAll(waiting.names[part].pointers, waiting.names[part].all);
+  Names(kTypes).AddAll(waiting.lineNames.pointers, waiting.lineNames.all);
+  for (const Part part : {kFunctions, kConstants, kProtocols}) {
+    Names(part).AddAll(extras.names[part].pointers, extras.names[part].all);
   }
-  functions_.Append(std::move(waiting.functions));
-  classes_.Append(std::move(waiting.classes));
-  constants_.Append(std::move(waiting.constants));
-  protocols_.Append(std::move(waiting.protocols));
+  functions_.Append(std::move(extras.functions));
+  classes_.Append(std::move(extras.classes));
+  constants_.Append(std::move(extras.constants));
+  protocols_.Append(std::move(extras.protocols));
   waiting_.reset();
 }
 

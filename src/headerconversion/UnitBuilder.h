@@ -58,15 +58,21 @@ class UnitBuilder {
       std::size_t predeclaredEnd;  // in `predeclared`
       bool routine;
     };
+    // Most headers have none of these before their first import: made when
+    // an element brings some.
+    struct Extras {
+      PackedLines predeclared;
+      PackedLines functions;
+      PackedLines classes;
+      PackedLines constants;
+      PackedLines protocols;
+      std::array<TypeNameLists, kPartCount> names;
+      PackedLinesSink protocolsSink{protocols, 0, names[kProtocols].Recorder()};
+    };
     PackedLines lines;
-    PackedLines predeclared;
+    TypeNameLists lineNames;
     std::vector<Element> elements;
-    std::array<TypeNameLists, kPartCount> names;  // kTypes: met in the lines
-    PackedLines functions;
-    PackedLines classes;
-    PackedLines constants;
-    PackedLines protocols;
-    PackedLinesSink protocolsSink{protocols, 0, names[kProtocols].Recorder()};
+    std::unique_ptr<Extras> extras;
   };
 
   void Wait(const TOCElementStruct& AElement);
