@@ -105,7 +105,8 @@ bench:
 	@status=0; build-bench/bench/korvane_microbench || status=$$?; \
 		build-bench/bench/korvane_bench || status=$$?; \
 		bench/write-gnustep.sh build-bench/korvane-cli || status=$$?; \
-		bench/startup.sh build-bench/korvane-cli || status=$$?; exit $$status
+		bench/startup.sh build-bench/korvane-cli || status=$$?; \
+		bench/memory-shapes.sh build-bench/korvane-cli || status=$$?; exit $$status
 
 # The short session CI runs.
 fuzz-ci:
