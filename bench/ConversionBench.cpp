@@ -84,7 +84,7 @@ void CopyLines(const fs::path& header) {
 }
 
 void ConvertToUnit(const fs::path& header) {
-  LineList lines = ReadUtf8HeaderFile(header);
+  TextLines lines = ReadInputFile(header);
   WriteTextFile(OutputFor(header),
                 ConvertHeaderToUnit(std::move(lines), header.stem().string(), "{$I BenchLib.inc}", "iOSApi.", "")
                     .Lines);

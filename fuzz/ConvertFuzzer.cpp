@@ -44,15 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto modes = cli::AllModes();
   const cli::Mode& mode = modes[data[0] % modes.size()];
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const LineList input = InputLinesFromText(text);
-  LineList lines = input;
+  const TextLines input = InputLinesFromText(text);
+  TextLines lines = input;
   const std::string converted = Outcome([&] { return cli::ConvertWithMode(mode, lines, cli::ConversionRequest{}); });
   if (IsValidUtf8(text) && !IsValidUtf8(converted)) std::abort();
   if (mode.kind == cli::ModeKind::Unit) {
     const std::string byModel = Outcome([&] {
       const UnitSettings settings = cli::UnitSettingsFor(cli::ConversionRequest{});
       TOCHeaderFile header;
-      header.ParseObjectiveCCodeLines(input);
+      header.ParseObjectiveCCodeLines(input.ToLineList());
       PackedLines unit = PackedLines::Of(
           header.GetUnitCodeLines(settings.unitName, settings.staticLibName, settings.prefix, settings.suffix));
       return ConvertedHeader{std::move(unit), header.UnconvertedLines};

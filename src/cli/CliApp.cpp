@@ -107,7 +107,7 @@ bool ConvertOne(const Mode& AMode, const std::string& AFile, const Options& AOpt
     ConversionRequest request{std::nullopt, AOptions.unitName, AOptions.unitNamePrefix,
                               AOptions.unitNameSuffix, AOptions.staticLibraryName};
     if (!fromStdin) request.path = PathFromUtf8(AFile);
-    LineList input =
+    TextLines input =
         fromStdin ? ReadInputStream(AIn, AOptions.inputLimit) : ReadInputFile(*request.path, AOptions.inputLimit);
     // The whole output is built before anything is written, so a failing
     // input leaves no partial output behind.

@@ -6,12 +6,15 @@
 
 namespace korvane::cli {
 
-ConvertedHeader ConvertWithMode(const Mode& AMode, LineList& AInput, const ConversionRequest& ARequest) {
+ConvertedHeader ConvertWithMode(const Mode& AMode, TextLines& AInput, const ConversionRequest& ARequest) {
   switch (AMode.kind) {
     case ModeKind::WholeHeader:
       return ConvertWholeHeader(std::move(AInput));
-    case ModeKind::WholeInputElement:
-      return {ConvertWholeInput(AMode.newElement, AInput), {}};
+    case ModeKind::WholeInputElement: {
+      // The element's block is a list of lines; the text goes once they are made.
+      LineList lines = std::exchange(AInput, TextLines()).ToLineList();
+      return {ConvertWholeInput(AMode.newElement, lines), {}};
+    }
     case ModeKind::PerLineElement:
       return {ConvertEachLine(AMode.newElement, AInput), {}};
     case ModeKind::Unit:

@@ -10,7 +10,7 @@
 
 #include "frontend/DeclarationConversion.h"
 #include "headerconversion/ConvertedHeader.h"
-#include "lineservices/LineList.h"
+#include "lineservices/TextLines.h"
 
 namespace korvane::cli {
 
@@ -32,7 +32,7 @@ struct ConversionRequest {
 };
 
 // Builds the unit for the input; may change the input lines, or use them up.
-using UnitConverter = ConvertedHeader (*)(LineList& AInput, const ConversionRequest& ARequest);
+using UnitConverter = ConvertedHeader (*)(TextLines& AInput, const ConversionRequest& ARequest);
 
 struct Mode {
   std::string_view name;

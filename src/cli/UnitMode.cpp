@@ -14,7 +14,7 @@ UnitSettings UnitSettingsFor(const ConversionRequest& ARequest) {
   return settings;
 }
 
-ConvertedHeader ConvertToUnit(LineList& AInput, const ConversionRequest& ARequest) {
+ConvertedHeader ConvertToUnit(TextLines& AInput, const ConversionRequest& ARequest) {
   const UnitSettings settings = UnitSettingsFor(ARequest);
   return ConvertHeaderToUnit(std::move(AInput), settings.unitName, settings.staticLibName, settings.prefix, settings.suffix);
 }

@@ -3,7 +3,7 @@
 
 #include "cli/Modes.h"
 #include "frontend/UnitNaming.h"
-#include "lineservices/LineList.h"
+#include "lineservices/TextLines.h"
 
 namespace korvane::cli {
 
@@ -14,6 +14,6 @@ UnitSettings UnitSettingsFor(const ConversionRequest& ARequest);
 
 // Converts the input as one header and returns its unit; the input lines are
 // used up.
-ConvertedHeader ConvertToUnit(LineList& AInput, const ConversionRequest& ARequest);
+ConvertedHeader ConvertToUnit(TextLines& AInput, const ConversionRequest& ARequest);
 
 }  // namespace korvane::cli

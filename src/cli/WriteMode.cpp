@@ -23,7 +23,7 @@ class CliBatch : public BatchFrontEnd {
   CliBatch(StandardOutput& AOut, std::ostream& AErr, std::uint64_t AInputLimit)
       : out_(AOut), err_(AErr), inputLimit_(AInputLimit) {}
 
-  LineList HeaderLines(int, const fs::path& AHeader) override { return ReadInputFile(AHeader, inputLimit_); }
+  TextLines HeaderLines(int, const fs::path& AHeader) override { return ReadInputFile(AHeader, inputLimit_); }
   void UnitWritten(const fs::path& AUnitPath, const PackedLines&) override { List(AUnitPath); }
   void DeclarationNotConverted(const fs::path& AHeader, int ALine) override {
     err_ << ProgramName << ": " << DeclarationNotConvertedWarning(Utf8FromPath(AHeader), ALine) << "\n";

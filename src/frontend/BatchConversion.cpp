@@ -52,7 +52,7 @@ std::string Described(const fs::path& AFile, const std::exception& AError) {
 
 }  // namespace
 
-LineList BatchFrontEnd::HeaderLines(int /*AIndex*/, const fs::path& AHeader) {
+TextLines BatchFrontEnd::HeaderLines(int /*AIndex*/, const fs::path& AHeader) {
   return ReadInputFile(AHeader);
 }
 
@@ -65,7 +65,7 @@ BatchResult ConvertHeadersToUnits(const std::vector<fs::path>& AHeaders,
     const fs::path& header = AHeaders[i];
     AFrontEnd.HeaderStarting(i, count, header);
     try {
-      LineList lines = AFrontEnd.HeaderLines(i, header);
+      TextLines lines = AFrontEnd.HeaderLines(i, header);
       const std::string unitName = UnitNameFromHeaderPath(Utf8FromPath(header));
       AFrontEnd.UnitNamed(unitName);
       if (Trim(unitName).empty()) {

@@ -11,6 +11,7 @@
 #include "frontend/TextFiles.h"
 #include "lineservices/LineList.h"
 #include "lineservices/PackedLines.h"
+#include "lineservices/TextLines.h"
 
 namespace korvane {
 
@@ -33,7 +34,7 @@ class BatchFrontEnd {
                               const std::filesystem::path& /*AHeader*/) {}
   // The lines to convert for header AIndex; by default the file's lines with
   // their bytes as they are.
-  virtual LineList HeaderLines(int AIndex, const std::filesystem::path& AHeader);
+  virtual TextLines HeaderLines(int AIndex, const std::filesystem::path& AHeader);
   virtual void UnitNamed(const std::string& /*AUnitName*/) {}
   // The unit is made and about to be written to AUnitPath.
   virtual void UnitConverted(const std::filesystem::path& /*AUnitPath*/, const PackedLines& /*AUnit*/) {}

@@ -4,7 +4,7 @@
 
 namespace korvane {
 
-ConvertedHeader ConvertWholeHeader(LineList AInput) { return ConvertHeaderToElementLines(std::move(AInput)); }
+ConvertedHeader ConvertWholeHeader(TextLines AInput) { return ConvertHeaderToElementLines(std::move(AInput)); }
 
 PackedLines ConvertWholeInput(NewElementFunction ANewElement, LineList& AInput) {
   const auto element = ANewElement();
@@ -15,12 +15,12 @@ PackedLines ConvertWholeInput(NewElementFunction ANewElement, LineList& AInput) 
   return output;
 }
 
-PackedLines ConvertEachLine(NewElementFunction ANewElement, const LineList& AInput) {
+PackedLines ConvertEachLine(NewElementFunction ANewElement, const TextLines& AInput) {
   PackedLines output;
   PackedLinesSink sink(output);
-  for (const std::string& line : AInput) {
+  for (int i = 0; i < AInput.Count(); ++i) {
     const auto element = ANewElement();
-    element->ParseOCCodeLine(line);
+    element->ParseOCCodeLine(std::string(AInput[i]));
     sink.AddLines(element->PreDatatypeDeclareStringList);
     element->WriteODCodeLines(sink);
   }

@@ -7,6 +7,7 @@
 #include "elements/ElementBase.h"
 #include "headerconversion/ConvertedHeader.h"
 #include "lineservices/LineList.h"
+#include "lineservices/TextLines.h"
 
 namespace korvane {
 
@@ -20,7 +21,7 @@ std::unique_ptr<TOCElementStruct> NewElement() {
 
 // The input as one header: every element's lines, without the unit frame.
 // Hand the input over with std::move where it is not needed afterwards.
-ConvertedHeader ConvertWholeHeader(LineList AInput);
+ConvertedHeader ConvertWholeHeader(TextLines AInput);
 
 // The input's own lines handed to one element as its block; the block parse
 // may change AInput (availability macros are cut out of it).
@@ -28,6 +29,6 @@ PackedLines ConvertWholeInput(NewElementFunction ANewElement, LineList& AInput);
 
 // Each input line converted on its own by a fresh element: its block-type
 // declarations, then its lines.
-PackedLines ConvertEachLine(NewElementFunction ANewElement, const LineList& AInput);
+PackedLines ConvertEachLine(NewElementFunction ANewElement, const TextLines& AInput);
 
 }  // namespace korvane

@@ -2,18 +2,12 @@
 
 namespace korvane {
 
-LineList InputLinesFromText(std::string_view text) {
-  return LineList::InputLines(SplitIntoLines(WithoutByteOrderMark(text)));
+TextLines InputLinesFromText(std::string_view text) { return TextLines(std::string(text)); }
+
+TextLines ReadInputFile(const std::filesystem::path& path, std::uint64_t ALimit) {
+  return TextLines(ReadFileBytes(path, ALimit));
 }
 
-LineList ReadInputFile(const std::filesystem::path& path, std::uint64_t ALimit) {
-  LineList lines = LineList::InputLines();
-  lines.LoadFromFile(path, ALimit);
-  return lines;
-}
-
-LineList ReadInputStream(std::istream& in, std::uint64_t ALimit) {
-  return InputLinesFromText(ReadAllBytes(in, ALimit));
-}
+TextLines ReadInputStream(std::istream& in, std::uint64_t ALimit) { return TextLines(ReadAllBytes(in, ALimit)); }
 
 }  // namespace korvane

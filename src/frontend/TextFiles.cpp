@@ -7,7 +7,7 @@
 namespace korvane {
 
 LineList ReadUtf8HeaderFile(const std::filesystem::path& path) {
-  LineList lines = ReadInputFile(path);
+  LineList lines = ReadInputFile(path).ToLineList();
   // Line breaks are ASCII, so checking line by line checks the whole text.
   for (const std::string& line : lines) {
     if (!IsValidUtf8(line)) {

@@ -41,25 +41,29 @@ std::string_view DeclaredBy(std::string_view ALine) {
 
 }  // namespace
 
-DeclaredClasses::DeclaredClasses(const LineList& ALines) {
-  for (const std::string_view line : ALines) {
-    if (const std::string_view name = DeclaredBy(line); !name.empty()) all_.emplace(name);
+DeclaredClasses::DeclaredClasses(const TextLines& ALines) {
+  for (int i = 0; i < ALines.Count(); ++i) {
+    if (const std::string_view name = DeclaredBy(ALines[i]); !name.empty()) reached_.try_emplace(std::string(name), false);
   }
 }
 
 void DeclaredClasses::Reached(std::string_view ALine) {
-  if (all_.empty()) return;
-  if (const std::string_view name = DeclaredBy(ALine); !name.empty()) reached_.emplace(name);
+  if (reached_.empty()) return;
+  if (const std::string_view name = DeclaredBy(ALine); !name.empty()) {
+    if (const auto declared = reached_.find(std::string(name)); declared != reached_.end()) declared->second = true;
+  }
 }
 
 void DeclaredClasses::Mark(TOCClassPreDeclareStruct& AForward) const {
-  if (all_.empty() || AForward.OCClassName.empty()) return;
+  if (reached_.empty() || AForward.OCClassName.empty()) return;
   LineList names;
   names.SetCommaText(AForward.OCClassName);
   for (const auto& name : names) {
-    if (reached_.contains(name)) {
+    const auto declared = reached_.find(name);
+    if (declared == reached_.end()) continue;
+    if (declared->second) {
       AForward.DeclaredAbove.push_back(name);
-    } else if (all_.contains(name)) {
+    } else {
       AForward.DeclaredBelow.push_back(name);
     }
   }

@@ -5,17 +5,17 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "elements/TOCClassPreDeclareStruct.h"
-#include "lineservices/LineList.h"
+#include "lineservices/TextLines.h"
 
 namespace korvane {
 
 class DeclaredClasses {
  public:
   // Reads every line of the header for the names it declares.
-  explicit DeclaredClasses(const LineList& ALines);
+  explicit DeclaredClasses(const TextLines& ALines);
 
   // The walk has reached ALine, which starts a top-level element.
   void Reached(std::string_view ALine);
@@ -24,8 +24,8 @@ class DeclaredClasses {
   void Mark(TOCClassPreDeclareStruct& AForward) const;
 
  private:
-  std::unordered_set<std::string> all_;
-  std::unordered_set<std::string> reached_;
+  // Every name the header declares, and whether the walk has reached it.
+  std::unordered_map<std::string, bool> reached_;
 };
 
 }  // namespace korvane

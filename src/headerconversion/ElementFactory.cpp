@@ -104,18 +104,4 @@ StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine, LineR
   }
 }
 
-bool MayOpenBlock(TOCCodeLineBeginType AKind) {
-  switch (AKind) {
-    case cltAnsiCProcedureBegin:
-    case cltDefine:
-    case cltEnumBegin:
-    case cltStructBegin:
-    case cltClassBegin:
-    case cltProtocolBegin:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace korvane

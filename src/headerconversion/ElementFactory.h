@@ -31,8 +31,4 @@ struct StartedElement {
 // the driver itself.
 StartedElement StartElement(TOCCodeLineBeginType AKind, std::string ALine, LineRetention ARetention);
 
-// Whether the element for a line of kind AKind may want the block that
-// follows, the line itself being the block's first line.
-bool MayOpenBlock(TOCCodeLineBeginType AKind);
-
 }  // namespace korvane

@@ -9,7 +9,7 @@
 
 #include "elements/ElementBase.h"
 #include "elements/LineRetention.h"
-#include "lineservices/LineList.h"
+#include "lineservices/TextLines.h"
 
 namespace korvane {
 
@@ -19,14 +19,13 @@ namespace korvane {
 // each as "//" + line.
 using UnconvertedDeclarations = std::vector<int>;
 
-// Walks ALines (read as input lines: empty past their end) and calls
+// Walks ALines (empty past their end) and calls
 // AOnElement with each element, fully parsed, in header order. An interface
 // or protocol whose member walk runs past the end of its block becomes the
 // echo of its lines, leaving the conversion state as it found it; the walk
 // goes on after the block. Returns where such declarations start.
-// ARetention decides what the elements keep; unless it keeps everything,
-// ALines are emptied as the walk goes, each line moved into its element.
-UnconvertedDeclarations WalkHeaderElements(LineList& ALines, LineRetention ARetention,
+// ARetention decides what the elements keep.
+UnconvertedDeclarations WalkHeaderElements(const TextLines& ALines, LineRetention ARetention,
                                            const std::function<void(std::unique_ptr<TOCElementStruct>)>& AOnElement);
 
 }  // namespace korvane

@@ -7,7 +7,7 @@
 
 namespace korvane {
 
-UnconvertedDeclarations WalkAndWrite(LineList& ALines,
+UnconvertedDeclarations WalkAndWrite(const TextLines& ALines,
                                      const std::function<void(std::unique_ptr<TOCElementStruct>)>& AWrite) {
   TConversionState& state = ConversionState();
   const std::int32_t enumIndexBefore = state.UnkownEnumIndex;

@@ -25,7 +25,7 @@ void TOCHeaderFile::ParseObjectiveCCodeLines(const LineList& AObjectiveCCodeLine
   // that fails takes none.
   const std::int32_t enumIndexBefore = state.UnkownEnumIndex;
   try {
-    UnconvertedLines = WalkHeaderElements(CodeLines, LineRetention::Everything(),
+    UnconvertedLines = WalkHeaderElements(TextLines::Of(CodeLines), LineRetention::Everything(),
                                           [this](std::unique_ptr<TOCElementStruct> AElement) {
                                             OCElementStructList.push_back(std::move(AElement));
                                           });

@@ -31,7 +31,7 @@ class TOCHeaderFile {
                              const std::string& AUnitNameSuffix);
 
   // The input of the last parse; like any input it reads as empty lines past
-  // its end, which the gathering of a block left open at the end relies on.
+  // its end.
   LineList CodeLines{LineList::PastEnd::EmptyLine};
   LineList ODCodeLines;
   ElementList OCElementStructList;

@@ -20,30 +20,27 @@ LineList& TOCHeaderFile::GetUnitCodeLines(const std::string& AUnitName, const st
   return ODCodeLines;
 }
 
-ConvertedHeader ConvertHeaderToUnit(LineList ALines, const std::string& AUnitName,
+ConvertedHeader ConvertHeaderToUnit(TextLines ALines, const std::string& AUnitName,
                                     const std::string& AStaticLibName, const std::string& AUnitNamePrefix,
                                     const std::string& AUnitNameSuffix) {
   TConversionState& state = ConversionState();
   state.ParsedAllDataTypes.Clear();
   state.ParsedPointerDataTypes.Clear();
 
-  // The walk reads past the end of the lines as empty lines, as any input.
-  LineList input = LineList::InputLinesFrom(std::move(ALines));
-
+  const TextLines input = std::move(ALines);
   state.SetUnitSettings(AStaticLibName, AUnitNamePrefix, AUnitNameSuffix);
   UnitBuilder builder(AUnitName, AStaticLibName);
   UnconvertedDeclarations unconverted =
       WalkAndWrite(input, [&builder](std::unique_ptr<TOCElementStruct> AElement) { builder.Add(*AElement); });
-  input.Clear();
   return {builder.Finish(), std::move(unconverted)};
 }
 
-ConvertedHeader ConvertHeaderToElementLines(LineList ALines) {
+ConvertedHeader ConvertHeaderToElementLines(TextLines ALines) {
   TConversionState& state = ConversionState();
   state.ParsedAllDataTypes.Clear();
   state.ParsedPointerDataTypes.Clear();
 
-  LineList input = LineList::InputLinesFrom(std::move(ALines));
+  const TextLines input = std::move(ALines);
   PackedLines lines;
   PackedLinesSink sink(lines);
   sink.Add("");

@@ -112,9 +112,9 @@ void UnitBuilder::Wait(const TOCElementStruct& AElement) {
 
 // Type names met earlier join a part's lists as if met now.
 void UnitBuilder::AddWaitingToHead() {
-  const Waiting& waiting = *waiting_;
+  Waiting& waiting = *waiting_;
   Names(kHead).AddAll(waiting.lineNames.pointers, waiting.lineNames.all);
-  waiting.lines.ForEach([this](std::string_view ALine) { head_.Add(std::string(ALine)); });
+  waiting.lines.Drain([this](std::string_view ALine) { head_.Add(std::string(ALine)); });
   waiting_.reset();
 }
 
@@ -134,7 +134,7 @@ void UnitBuilder::AddWaitingToMain() {
     for (; predeclaredLine < element->predeclaredEnd; ++predeclaredLine) typeSection_.Add(predeclared[predeclaredLine]);
   };
   if (element != waiting.elements.end()) startElement();
-  waiting.lines.ForEach([&](std::string_view ALine) {
+  waiting.lines.Drain([&](std::string_view ALine) {
     while (line == element->linesEnd) {
       ++element;
       startElement();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "lineservices/LineBreaks.h"
 #include "lineservices/Utf8Paths.h"
 namespace korvane {
 
@@ -220,14 +221,7 @@ std::vector<std::string> SplitIntoLines(std::string_view text) {
   // Room for every line at once: a long text grown step by step would hold
   // up to twice the room it needs.
   lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.emplace_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  ForEachLineRange(text, [&](std::size_t AStart, std::size_t AEnd) { lines.emplace_back(text.substr(AStart, AEnd - AStart)); });
   return lines;
 }
 
@@ -237,7 +231,9 @@ std::string FileError(const char* AWhat, const std::filesystem::path& APath, int
   return std::string(AWhat) + " \"" + Utf8FromPath(APath) + "\". " + std::strerror(AErrno);
 }
 
-std::string ReadWholeFile(const std::filesystem::path& APath, std::uint64_t ALimit) {
+}  // namespace
+
+std::string ReadFileBytes(const std::filesystem::path& APath, std::uint64_t ALimit) {
   // Opening a directory succeeds on some systems and then reads as empty.
   std::error_code ignored;
   if (std::filesystem::is_directory(APath, ignored)) {
@@ -250,8 +246,6 @@ std::string ReadWholeFile(const std::filesystem::path& APath, std::uint64_t ALim
   if (in.bad()) throw EFileError(FileError("Cannot read file", APath, errno));
   return bytes;
 }
-
-}  // namespace
 
 std::string_view WithoutByteOrderMark(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -284,7 +278,7 @@ std::string ReadAllBytes(std::istream& AIn, std::uint64_t ALimit, std::size_t AE
 }
 
 void LineList::LoadFromFile(const std::filesystem::path& path, std::uint64_t ALimit) {
-  const std::string bytes = ReadWholeFile(path, ALimit);
+  const std::string bytes = ReadFileBytes(path, ALimit);
   lines_ = SplitIntoLines(WithoutByteOrderMark(bytes));
   InvalidateIndex();
 }

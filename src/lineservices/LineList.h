@@ -52,6 +52,10 @@ inline constexpr std::size_t kUnknownSize = SIZE_MAX;
 std::string ReadAllBytes(std::istream& AIn, std::uint64_t ALimit = kUnlimitedInput,
                          std::size_t AExpectedSize = kUnknownSize);
 
+// Reads a whole file's bytes. Raises EFileError naming the file and the
+// reason, or EInputTooLarge for a file larger than ALimit bytes.
+std::string ReadFileBytes(const std::filesystem::path& APath, std::uint64_t ALimit = kUnlimitedInput);
+
 class LineList {
  public:
   // What reading an index outside the list does. Stated where a list is

@@ -48,13 +48,31 @@ class PackedLines {
     std::size_t offset = 0;
     for (const std::uint32_t length : lengths_) {
       // A line never spans two blocks.
-      if (offset == blocks_[block].size) {
+      while (offset == blocks_[block].size) {
         ++block;
         offset = 0;
       }
       visit(std::string_view(blocks_[block].data.get() + offset, length));
       offset += length + kLineEnd.size();
     }
+  }
+  // Calls `visit` with each line in order, freeing each block once its lines
+  // are read, and leaves the list empty: moving lines into another list then
+  // never holds them twice.
+  template <typename Visit>
+  void Drain(Visit&& visit) {
+    std::size_t block = 0;
+    std::size_t offset = 0;
+    for (const std::uint32_t length : lengths_) {
+      while (offset == blocks_[block].size) {
+        blocks_[block].data.reset();
+        ++block;
+        offset = 0;
+      }
+      visit(std::string_view(blocks_[block].data.get() + offset, length));
+      offset += length + kLineEnd.size();
+    }
+    *this = PackedLines();
   }
 
   // The lines each followed by CR LF.

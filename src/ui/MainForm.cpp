@@ -211,7 +211,7 @@ void TfrmMain::ConvertInput(const ConversionButton& AButton) {
 void TfrmMain::ConvertAsHeader() {
   Guarded([this] {
     const LineList lines = InputLines();
-    const ConvertedHeader converted = ConvertWholeHeader(lines);
+    const ConvertedHeader converted = ConvertWholeHeader(TextLines::Of(lines));
     SetOutputLines(converted.Lines);
     // The memo's text need not be any file's: the warnings name input lines.
     QStringList warnings;
@@ -235,7 +235,7 @@ void TfrmMain::ConvertEachLineWith(NewElementFunction ANewElement) {
   memODCodeLines->clear();
   Guarded([&] {
     const LineList lines = InputLines();
-    SetOutputLines(ConvertEachLine(ANewElement, lines));
+    SetOutputLines(ConvertEachLine(ANewElement, TextLines::Of(lines)));
     ShowStatus("Converted " + Counted(lines.Count(), "line", "lines") + " one by one");
   });
 }

@@ -33,11 +33,11 @@ class WindowFrontEnd : public BatchFrontEnd {
                                .arg(ToQt(Utf8FromPath(AHeader.filename()))));
   }
 
-  LineList HeaderLines(int AIndex, const fs::path& AHeader) override {
+  TextLines HeaderLines(int AIndex, const fs::path& AHeader) override {
     if (AIndex > 0) {
       form_.memOCCodeLines->setPlainText(MemoTextFromLines(ReadUtf8HeaderFile(AHeader)));
     }
-    return MemoInputLines(*form_.memOCCodeLines);
+    return TextLines::Of(MemoInputLines(*form_.memOCCodeLines));
   }
 
   void UnitNamed(const std::string& AUnitName) override { form_.edtUnitName->setText(ToQt(AUnitName)); }

@@ -43,7 +43,7 @@ class RecordingFrontEnd : public BatchFrontEnd {
 std::string ExpectedUnit(const std::string& AHeaderText, const std::string& AUnitName,
                          const BatchSettings& ASettings) {
   TOCHeaderFile header;
-  header.ParseObjectiveCCodeLines(InputLinesFromText(AHeaderText));
+  header.ParseObjectiveCCodeLines(InputLinesFromText(AHeaderText).ToLineList());
   return header
       .GetUnitCodeLines(AUnitName, ASettings.StaticLibPath, ASettings.UnitNamePrefix,
                         ASettings.UnitNameSuffix)

@@ -38,7 +38,7 @@ Outcome ByModel(const LineList& AInput) {
 
 Outcome Streamed(const LineList& AInput) {
   ConversionState().Reset();
-  ConvertedHeader converted = ConvertHeaderToUnit(AInput, "Demo", kLib, "iOSApi.", "");
+  ConvertedHeader converted = ConvertHeaderToUnit(TextLines::Of(AInput), "Demo", kLib, "iOSApi.", "");
   return Finish(converted.Lines.Text(), std::move(converted.UnconvertedLines));
 }
 

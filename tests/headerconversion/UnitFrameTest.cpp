@@ -23,7 +23,7 @@ class UnitFrameTest : public ::testing::Test {
   // after checking that the model lays out the same unit.
   static std::string TypeSection(const std::string& AHeaderText) {
     const LineList lines = LineList::InputLines(SplitIntoLines(AHeaderText));
-    const std::string streamed = ConvertHeaderToUnit(lines, "Frame", "'lib.a'", "", "").Lines.Text();
+    const std::string streamed = ConvertHeaderToUnit(TextLines::Of(lines), "Frame", "'lib.a'", "", "").Lines.Text();
     TOCHeaderFile header;
     header.ParseObjectiveCCodeLines(lines);
     EXPECT_EQ(WithoutGuids(streamed), WithoutGuids(header.GetUnitCodeLines("Frame", "'lib.a'", "", "").Text()));

@@ -102,11 +102,12 @@ TEST(GnustepHeaders, ConvertToUnitsKeepingEveryLine) {
   int withDeclarationsNotConverted = 0;
   for (const fs::path& path : headers) {
     SCOPED_TRACE(path.string());
-    const LineList input = ReadInputFile(path);
+    const TextLines text = ReadInputFile(path);
+    const LineList input = text.ToLineList();
     const std::string name = path.stem().string();
     const std::int32_t enumIndex = ConversionState().UnkownEnumIndex;
     ConvertedHeader conversion;
-    ASSERT_NO_THROW(conversion = ConvertHeaderToUnit(input, name, "{$I GNUstep.inc}", "", "_iOSApi"));
+    ASSERT_NO_THROW(conversion = ConvertHeaderToUnit(text, name, "{$I GNUstep.inc}", "", "_iOSApi"));
     ++converted;
     if (!conversion.UnconvertedLines.empty()) ++withDeclarationsNotConverted;
     const std::string unit = conversion.Lines.Text();
@@ -121,7 +122,7 @@ TEST(GnustepHeaders, ConvertToUnitsKeepingEveryLine) {
 
     // The same for the element lines without the unit frame.
     ConversionState().UnkownEnumIndex = enumIndex;
-    const std::string elementLines = ConvertHeaderToElementLines(input).Lines.Text();
+    const std::string elementLines = ConvertHeaderToElementLines(text).Lines.Text();
     ConversionState().UnkownEnumIndex = enumIndex;
     TOCHeaderFile again;
     again.ParseObjectiveCCodeLines(input);

@@ -162,10 +162,11 @@ TEST_F(MainFormTest, EachButtonConvertsWithItsElementKind) {
     ASSERT_TRUE(cases.contains(button.name)) << "no case for " << button.name;
     const Case& c = cases.at(button.name);
     ConversionState().Reset();
-    LineList input = InputLinesFromText(c.input);
+    const TextLines text = InputLinesFromText(c.input);
+    LineList input = text.ToLineList();
     const PackedLines expected = button.conversion == ButtonConversion::WholeInput
                                   ? ConvertWholeInput(button.newElement, input)
-                                  : ConvertEachLine(button.newElement, input);
+                                  : ConvertEachLine(button.newElement, text);
     ConversionState().Reset();
     SetInput(c.input);
     (Form().*button.field)->click();
@@ -343,7 +344,7 @@ TEST_F(MainFormTest, ConvertToUnitFileWritesEachUnitNextToItsHeaderAndOneInclude
   EXPECT_FALSE(fs::exists(second.parent_path() / "FrameworkDylibPath_Atlas.inc"));
   // The memos and fields show the last header.
   EXPECT_EQ(Input(), "void MapReload(void);");
-  EXPECT_EQ(Output(), MemoTextFromLines(InputLinesFromText(secondUnit)).toStdString());
+  EXPECT_EQ(Output(), MemoTextFromLines(InputLinesFromText(secondUnit).ToLineList()).toStdString());
   EXPECT_EQ(Form().lblUnitName->text(), "iOSApi.Map.pas");
   EXPECT_EQ(Form().statusBar()->currentMessage().toStdString(),
             "2 units written, include file FrameworkDylibPath_Atlas.inc");
