@@ -72,7 +72,7 @@ void TOCStructStruct::Clear() {
   StructTypeName.clear();
   StructAliasOf.clear();
   StructValueList.Clear();
-  OCCodeLineElementStructList.clear();
+  Fields.clear();
 }
 
 void TOCStructStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCStruct(std::move(ACodeLine), *this); }
@@ -97,9 +97,10 @@ void TOCStructStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   if (!tag.empty() && (!typedefHead || StructTypeName.empty())) StructTypeName = tag;
 
   for (const auto& line : StructValueList) {
-    auto member = std::make_unique<TOCVariableStruct>();
-    member->ParseOCCodeLine(line);
-    OCCodeLineElementStructList.push_back(std::move(member));
+    TOCVariableStruct member;
+    member.ParseOCCodeLine(line);
+    if (member.VariableName.empty()) continue;
+    Fields.push_back({std::move(member.VariableName), std::move(member.VariableDataType), std::move(member.Note)});
   }
 }
 
@@ -114,12 +115,10 @@ void TOCStructStruct::WriteLayout(LineSink& ASink) const {
     return;
   }
   ASink.Add(n, "=record");
-  LineList memberLines;
-  for (const auto& member : OCCodeLineElementStructList) {
-    memberLines.Clear();
-    LineListSink sink(memberLines);
-    member->WriteODCodeLines(sink);
-    if (!memberLines.Empty()) ASink.Add("\t", memberLines[memberLines.Count() - 1]);
+  // The fields' types are recorded with those met while parsing, wherever
+  // the record is written.
+  for (const Field& field : Fields) {
+    WriteFieldLine(ASink, "\t", field.Name, field.DataType, field.Note, ParsedTypeNames());
   }
   ASink.Add("end;");
   ASink.Add("P", n, "=^", n, ";");

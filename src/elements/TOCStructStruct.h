@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "elements/ElementBase.h"
 
@@ -18,7 +19,7 @@ class TOCStructStruct : public TOCCodeLineElementStruct {
   // and the line lists stay.
   void Clear() override;
   void ParseOCCodeLine(std::string ACodeLine) override;
-  // Reads the name from the closing line and makes one member element per
+  // Reads the name from the closing line and makes one field per
   // member line.
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
 
@@ -27,7 +28,14 @@ class TOCStructStruct : public TOCCodeLineElementStruct {
   // "typedef struct Tag *Name;". Such a line has no member lines.
   std::string StructAliasOf;
   LineList StructValueList;  // member lines as written
-  ElementList OCCodeLineElementStructList;  // one TOCVariableStruct per member line
+  // What the record needs of a member line that declares a field: the
+  // parsed line itself is not kept.
+  struct Field {
+    std::string Name;
+    std::string DataType;  // the C type
+    std::string Note;
+  };
+  std::vector<Field> Fields;  // one per member line that declares a field
   bool StructHasEnd = false;
 
  protected:

@@ -35,8 +35,13 @@ void TOCVariableStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCVariab
 
 void TOCVariableStruct::WriteLayout(LineSink& ASink) const {
   CommentObjectiveCCodeLinesToODCodeLines(ASink);
-  const std::string type = ConvertOCTypeToODType(VariableDataType, nullptr, ASink.Names());
-  ASink.Add(VariableName, ":", type, ";", Note);
+  WriteFieldLine(ASink, "", VariableName, VariableDataType, Note, ASink.Names());
+}
+
+void WriteFieldLine(LineSink& ASink, std::string_view AIndent, std::string_view AName, const std::string& ADataType,
+                    std::string_view ANote, const TypeNames& ANames) {
+  const std::string type = ConvertOCTypeToODType(ADataType, nullptr, ANames);
+  ASink.Add(AIndent, AName, ":", type, ";", ANote);
 }
 
 }  // namespace korvane

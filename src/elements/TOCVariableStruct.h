@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "elements/ElementBase.h"
 
@@ -26,5 +27,10 @@ class TOCVariableStruct final : public TOCCodeLineElementStruct {
 };
 
 void ExtractOCVariable(std::string ACodeLine, TOCVariableStruct& AOCVariableStruct);
+
+// Writes the Pascal field line "name:type;" followed by the comment, after
+// AIndent; the type's names are recorded in ANames.
+void WriteFieldLine(LineSink& ASink, std::string_view AIndent, std::string_view AName, const std::string& ADataType,
+                    std::string_view ANote, const TypeNames& ANames);
 
 }  // namespace korvane

@@ -26,7 +26,7 @@ TEST_F(StructTest, WorkedExample) {
   TOCStructStruct s;
   FeedAsHeader(s, {"typedef struct {", "    int start;", "    int length; // chars", "} Span;"});
   EXPECT_EQ(s.StructTypeName, "Span");
-  EXPECT_EQ(s.OCCodeLineElementStructList.size(), 2u);
+  EXPECT_EQ(s.Fields.size(), 2u);
   const Lines expected{"//typedef struct {", "    //int start;", "    //int length; // chars",
                        "//} Span;", "//typedef struct {", "Span=record", "\tstart:Integer;",
                        "\tlength:Integer;// chars", "end;", "PSpan=^Span;",
@@ -39,7 +39,7 @@ TEST_F(StructTest, OneLineForms) {
   TOCStructStruct empty;
   empty.ParseOCCodeLine("typedef struct {} Empty;");
   EXPECT_TRUE(empty.StructHasEnd);
-  EXPECT_TRUE(empty.OCCodeLineElementStructList.empty());
+  EXPECT_TRUE(empty.Fields.empty());
   EXPECT_EQ(empty.GenerateODCodeLines().Lines(),
             (Lines{"//typedef struct {} Empty;", "Empty=record", "end;", "PEmpty=^Empty;",
                    "EmptyArray=array of Empty;", "PEmptyArray=^EmptyArray;", "", "", "", ""}));
@@ -117,7 +117,10 @@ TEST_F(StructTest, MembersAndLinesThatAreNoMembers) {
   FeedAsHeader(s, {"typedef struct {", "{", "", "    // comment", "#if X", "    int first;",
                    "    NSString *label; // shown", "} Item;"});
   EXPECT_EQ(s.StructValueList.Count(), 6);
-  EXPECT_EQ(s.OCCodeLineElementStructList.size(), 6u);
+  ASSERT_EQ(s.Fields.size(), 2u);
+  EXPECT_EQ(s.Fields[1].Name, "label");
+  EXPECT_EQ(s.Fields[1].DataType, "NSString*");
+  EXPECT_EQ(s.Fields[1].Note, "// shown");
   const Lines out = s.GenerateODCodeLines().Lines();
   const Lines record(out.begin() + 9, out.begin() + 13);
   EXPECT_EQ(record, (Lines{"Item=record", "\tfirst:Integer;", "\tlabel:NSString;// shown", "end;"}));
@@ -134,7 +137,7 @@ TEST_F(StructTest, ReparsingDropsEarlierMembers) {
   FeedAsHeader(s, {"typedef struct {", "    int a;", "} A;"});
   FeedAsHeader(s, {"typedef struct {", "    int b;", "    int c;", "} B;"});
   EXPECT_EQ(s.StructTypeName, "B");
-  EXPECT_EQ(s.OCCodeLineElementStructList.size(), 2u);
+  EXPECT_EQ(s.Fields.size(), 2u);
 }
 
 }  // namespace
