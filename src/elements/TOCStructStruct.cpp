@@ -79,23 +79,41 @@ void TOCStructStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCStruct(s
 
 void TOCStructStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  const LineList& lines = AObjectiveCCodeLines;
-  ExtractOCStruct(lines.Empty() ? std::string() : lines[0], *this);
+  ReadBlock();
+}
+
+void TOCStructStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
+  MoveInObjectiveCCodeLines(std::move(AObjectiveCCodeLines), ARetention);
+  ReadBlock();
+}
+
+void TOCStructStruct::ReadBlock() {
+  const int count = ObjectiveCCodeLines.Count();
+  std::string cut;
+  // Line AIndex with the availability macros cut out, valid until the next call.
+  const auto codeLine = [this, &cut](int AIndex) -> const std::string& {
+    std::string note;
+    return CutAvailabilityMacros(ObjectiveCCodeLines[AIndex], cut, note) ? cut : ObjectiveCCodeLines[AIndex];
+  };
+  const std::string head = count == 0 ? std::string() : codeLine(0);
+  ExtractOCStruct(head, *this);
   const std::string tag = StructHasEnd ? std::string() : StructTypeName;
 
-  for (int i = 1; i < lines.Count(); ++i) {
-    const std::string_view code = RemoveNoteOnlyView(lines[i]);
+  for (int i = 1; i < count; ++i) {
+    const std::string& line = codeLine(i);
+    const std::string_view code = RemoveNoteOnlyView(line);
     if (!Contains(code, "}")) {
-      StructValueList.Add(lines[i]);
+      StructValueList.Add(line);
       continue;
     }
     StructTypeName = ClosingLineName(code);
   }
   // After the "}" of "struct Tag { ... } variable;" stands a variable, not the
   // type's name.
-  const bool typedefHead = !lines.Empty() && StartsWith(TrimView(lines[0]), "typedef");
+  const bool typedefHead = StartsWith(TrimView(head), "typedef");
   if (!tag.empty() && (!typedefHead || StructTypeName.empty())) StructTypeName = tag;
 
+  Fields.reserve(static_cast<std::size_t>(StructValueList.Count()));
   for (const auto& line : StructValueList) {
     TOCVariableStruct member;
     member.ParseOCCodeLine(line);

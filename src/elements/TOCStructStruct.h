@@ -22,6 +22,8 @@ class TOCStructStruct : public TOCCodeLineElementStruct {
   // Reads the name from the closing line and makes one field per
   // member line.
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
+  // The same parse; the block's lines move in as its echo.
+  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) override;
 
   std::string StructTypeName;
   // What "typedef struct Tag Name;" makes Name stand for: Tag, or Pointer for
@@ -41,6 +43,10 @@ class TOCStructStruct : public TOCCodeLineElementStruct {
  protected:
   bool HasLayout() const override { return !StructValueList.Empty() || !StructAliasOf.empty(); }
   void WriteLayout(LineSink& ASink) const override;
+
+ private:
+  // Reads the block from ObjectiveCCodeLines, availability macros cut out.
+  void ReadBlock();
 };
 
 // Reads one line: the one-line form, or the head line of a block (its tag and
