@@ -12,8 +12,7 @@ ConvertedHeader ConvertWithMode(const Mode& AMode, TextLines& AInput, const Conv
       return ConvertWholeHeader(std::move(AInput));
     case ModeKind::WholeInputElement: {
       // The element's block is a list of lines; the text goes once they are made.
-      LineList lines = std::exchange(AInput, TextLines()).ToLineList();
-      return {ConvertWholeInput(AMode.newElement, lines), {}};
+      return {ConvertWholeInputTaken(AMode.newElement, std::exchange(AInput, TextLines()).ToLineList()), {}};
     }
     case ModeKind::PerLineElement:
       return {ConvertEachLine(AMode.newElement, AInput), {}};

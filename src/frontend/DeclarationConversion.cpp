@@ -6,13 +6,27 @@ namespace korvane {
 
 ConvertedHeader ConvertWholeHeader(TextLines AInput) { return ConvertHeaderToElementLines(std::move(AInput)); }
 
+namespace {
+
+PackedLines WrittenLines(const TOCElementStruct& AElement) {
+  PackedLines output;
+  PackedLinesSink sink(output);
+  AElement.WriteODCodeLines(sink);
+  return output;
+}
+
+}  // namespace
+
 PackedLines ConvertWholeInput(NewElementFunction ANewElement, LineList& AInput) {
   const auto element = ANewElement();
   element->ParseObjectiveCCodeLines(AInput);
-  PackedLines output;
-  PackedLinesSink sink(output);
-  element->WriteODCodeLines(sink);
-  return output;
+  return WrittenLines(*element);
+}
+
+PackedLines ConvertWholeInputTaken(NewElementFunction ANewElement, LineList&& AInput) {
+  const auto element = ANewElement();
+  element->TakeObjectiveCCodeLines(std::move(AInput), LineRetention::WhatGenerationReads());
+  return WrittenLines(*element);
 }
 
 PackedLines ConvertEachLine(NewElementFunction ANewElement, const TextLines& AInput) {
