@@ -37,7 +37,9 @@ void PackedLines::Add(std::size_t tabs, std::span<const std::string_view> parts)
   std::copy(kLineEnd.begin(), kLineEnd.end(), end);
   block.size += size;
   bytes_ += size;
-  lengths_.push_back(static_cast<std::uint32_t>(length));
+  for (; length >= 0x80; length >>= 7) lengths_.push_back(static_cast<std::uint8_t>(length | 0x80));
+  lengths_.push_back(static_cast<std::uint8_t>(length));
+  ++count_;
 }
 
 void PackedLines::Append(PackedLines&& other) {
@@ -48,9 +50,11 @@ void PackedLines::Append(PackedLines&& other) {
   blocks_.insert(blocks_.end(), std::make_move_iterator(other.blocks_.begin()),
                  std::make_move_iterator(other.blocks_.end()));
   lengths_.insert(lengths_.end(), other.lengths_.begin(), other.lengths_.end());
+  count_ += other.count_;
   bytes_ += other.bytes_;
   other.blocks_.clear();
   other.lengths_.clear();
+  other.count_ = 0;
   other.bytes_ = 0;
 }
 

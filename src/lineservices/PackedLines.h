@@ -39,14 +39,16 @@ class PackedLines {
   // Appends the lines of a list that is not needed any more, moving its blocks.
   void Append(PackedLines&& other);
 
-  std::size_t Count() const { return lengths_.size(); }
+  std::size_t Count() const { return count_; }
 
   // Calls `visit` with each line in order.
   template <typename Visit>
   void ForEach(Visit&& visit) const {
     std::size_t block = 0;
     std::size_t offset = 0;
-    for (const std::uint32_t length : lengths_) {
+    auto lengths = lengths_.cbegin();
+    for (std::size_t line = 0; line < count_; ++line) {
+      const std::uint32_t length = NextLength(lengths);
       // A line never spans two blocks.
       while (offset == blocks_[block].size) {
         ++block;
@@ -63,7 +65,9 @@ class PackedLines {
   void Drain(Visit&& visit) {
     std::size_t block = 0;
     std::size_t offset = 0;
-    for (const std::uint32_t length : lengths_) {
+    auto lengths = lengths_.cbegin();
+    for (std::size_t line = 0; line < count_; ++line) {
+      const std::uint32_t length = NextLength(lengths);
       while (offset == blocks_[block].size) {
         blocks_[block].data.reset();
         ++block;
@@ -98,9 +102,24 @@ class PackedLines {
   Block& NewBlock(std::size_t size);
 
   std::vector<Block> blocks_;
-  // A deque grows without copying what it holds, so a long list never needs
-  // its lengths twice over.
-  std::deque<std::uint32_t> lengths_;
+  using Lengths = std::deque<std::uint8_t>;
+  // Reads the length at AAt, leaving AAt after it.
+  static std::uint32_t NextLength(Lengths::const_iterator& AAt) {
+    std::uint32_t length = 0;
+    for (int shift = 0;; shift += 7) {
+      const std::uint8_t byte = *AAt++;
+      length |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+      if ((byte & 0x80) == 0) return length;
+    }
+  }
+
+  // Each line's length, seven bits to a byte from the lowest, the high bit
+  // set where more follow: most lines are shorter than 128 bytes and cost one
+  // byte here, not four (on a unit of short lines the lengths had taken
+  // almost half as much as the text). A deque grows without copying what it
+  // holds, so a long list never needs its lengths twice over.
+  Lengths lengths_;
+  std::size_t count_ = 0;
   std::size_t bytes_ = 0;  // of all blocks, line ends included
 };
 

@@ -54,5 +54,18 @@ TEST(PackedLines, AppendKeepsTheOrderAcrossPartlyFilledBlocks) {
   EXPECT_EQ(first.Text().substr(0, 5), "\r\nb\r\n");
 }
 
+TEST(PackedLines, DrainGivesEveryLineAndLeavesTheListEmpty) {
+  const std::vector<std::string> lines = VariedLines();
+  PackedLines packed;
+  for (const auto& line : lines) packed.Add(line);
+  std::vector<std::string> drained;
+  packed.Drain([&](std::string_view line) { drained.emplace_back(line); });
+  EXPECT_EQ(drained, lines);
+  EXPECT_EQ(packed.Count(), 0u);
+  EXPECT_EQ(packed.Text(), "");
+  packed.Add("again");
+  EXPECT_EQ(Unpacked(packed), std::vector<std::string>{"again"});
+}
+
 }  // namespace
 }  // namespace korvane
