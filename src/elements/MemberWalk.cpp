@@ -5,6 +5,7 @@
 #include "elements/TOCNoneStruct.h"
 #include "elements/TOCNoteStruct.h"
 #include "elements/TOCPropertyStruct.h"
+#include "elements/TOCShownLinesStruct.h"
 #include "lineservices/TextPrimitives.h"
 
 namespace korvane {
@@ -107,7 +108,7 @@ void AddMember(BlockLines& ALines, int& AIndex, TOCCodeLineBeginType AKind,
       // function) are shown as lines of no kind, so no header text is lost;
       // "@end" closes the block and stands for itself in Pascal.
       if (AKind != cltEnd) {
-        AMembers.push_back(LineMember(IsLineMember(AKind) ? AKind : cltNone, ALines.Keep(AIndex), ALines.Retention()));
+        AddShownLines(AMembers, LineMember(IsLineMember(AKind) ? AKind : cltNone, ALines.Keep(AIndex), ALines.Retention()));
       }
       break;
   }

@@ -32,8 +32,8 @@ std::unique_ptr<TOCElementStruct> GatherBlockComment(BlockLines& ALines, int& AI
 void ParseMethodLines(BlockLines& ALines, int& AIndex, TOCProcedureStruct& AMethod);
 
 // Adds the member that line AIndex of a block starts: a comment block, a
-// property, a method (over as many lines as it takes) or a line kept as a
-// comment. AOwner becomes the owner of properties and methods. AIndex ends on
+// property, a method (over as many lines as it takes) or a line that declares
+// nothing, shown with the lines of that kind before it. AOwner becomes the owner of properties and methods. AIndex ends on
 // the member's last line.
 void AddMember(BlockLines& ALines, int& AIndex, TOCCodeLineBeginType AKind,
                TOCElementStruct* AOwner, ElementList& AMembers);

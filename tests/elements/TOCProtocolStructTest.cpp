@@ -6,6 +6,7 @@
 #include "GuidMask.h"
 #include "elements/TOCProcedureStruct.h"
 #include "elements/TOCProtocolStruct.h"
+#include "elements/TOCShownLinesStruct.h"
 #include "lineservices/ConversionState.h"
 
 namespace korvane {
@@ -158,6 +159,24 @@ TEST_F(ProtocolTest, NamelessProtocolGeneratesNothingButStillHasImple) {
   EXPECT_TRUE(element.GenerateODCodeLines().Empty());
   EXPECT_EQ(element.GetImple()[0], "{ T }");
   EXPECT_EQ(element.GetImple()[12], "procedure  T.go();");
+}
+
+// Comments, empty and unrecognised lines between declarations join one
+// member each run, and are shown where they stand, in both listings.
+TEST_F(ProtocolTest, LinesThatDeclareNothingAreShownInBothListings) {
+  TOCProtocolStruct p;
+  LineList block{"@protocol P", "// a", "", "#pragma mark x", "- (void)go;", "junk line", "@end"};
+  p.ParseObjectiveCCodeLines(block);
+  ASSERT_EQ(p.OCCodeLineElementStructList.size(), 3u);
+  EXPECT_NE(dynamic_cast<TOCShownLinesStruct*>(p.OCCodeLineElementStructList[0].get()), nullptr);
+  EXPECT_NE(dynamic_cast<TOCShownLinesStruct*>(p.OCCodeLineElementStructList[2].get()), nullptr);
+  const Lines shown{"\t//// a", "\t", "\t////#pragma mark x", "\t//- (void)go;", "\tprocedure go;cdecl;"};
+  const Lines out = MaskGuids(p.GenerateODCodeLines());
+  ASSERT_EQ(out.size(), 35u);
+  EXPECT_EQ(Lines(out.begin() + 3, out.begin() + 8), shown);
+  EXPECT_EQ(out[9], "\t//junk line");
+  EXPECT_EQ(Lines(out.begin() + 21, out.begin() + 26), shown);
+  EXPECT_EQ(out[28], "\t//junk line");
 }
 
 TEST_F(ProtocolTest, MembersHaveNoOwner) {
