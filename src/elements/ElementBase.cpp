@@ -109,6 +109,19 @@ void TOCElementStruct::MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines
   }
 }
 
+const std::string& TOCElementStruct::CutCodeLine(int AIndex, std::string& ACut) const {
+  const std::string& line = ObjectiveCCodeLines[AIndex];
+  std::string note;
+  return CutAvailabilityMacros(line, ACut, note) ? ACut : line;
+}
+
+std::string TOCElementStruct::JoinCutCodeParts(int ACount) const {
+  std::string joined;
+  std::string cut;
+  for (int i = 0; i < ACount; ++i) joined.append(" ").append(RemoveNoteOnlyView(CutCodeLine(i, cut)));
+  return joined;
+}
+
 LineList& TOCElementStruct::GenerateODCodeLines() {
   if (generated_) {
     for (int i = 0; i < EmptyLinesPerFurtherCall(); ++i) ODCodeLines.Add("");

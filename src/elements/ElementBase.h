@@ -78,6 +78,12 @@ class TOCElementStruct : public InstancetypeNamer {
   // The base block parse for lines the caller gives up: they move into
   // ObjectiveCCodeLines instead of being copied.
   void MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention);
+  // Line AIndex of ObjectiveCCodeLines with the availability macros cut out,
+  // as a block parse reads it; a changed line is made in ACut.
+  const std::string& CutCodeLine(int AIndex, std::string& ACut) const;
+  // JoinCodeParts of the first ACount lines of ObjectiveCCodeLines, read as
+  // CutCodeLine reads them.
+  std::string JoinCutCodeParts(int ACount) const;
   // The base block parse of a block that walks its member lines itself: it
   // clears and cuts the availability macros out of the given lines, keeping
   // the block's copy and notes as ARetention keeps them.

@@ -151,7 +151,12 @@ void TCProcedureStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractCProcedu
 
 void TCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  ParseOCCodeLine(JoinCodeParts(AObjectiveCCodeLines));
+  ParseOCCodeLine(JoinCutCodeParts(ObjectiveCCodeLines.Count()));
+}
+
+void TCProcedureStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
+  MoveInObjectiveCCodeLines(std::move(AObjectiveCCodeLines), ARetention);
+  ParseOCCodeLine(JoinCutCodeParts(ObjectiveCCodeLines.Count()));
 }
 
 std::string TCProcedureStruct::GetODCodeLine(const TypeNames& ANames) const {

@@ -14,6 +14,8 @@ class TCProcedureStruct final : public TOCCodeLineElementStruct {
   void Clear() override;
   void ParseOCCodeLine(std::string ACodeLine) override;
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
+  // The same parse; the block's lines move in as its echo.
+  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) override;
 
   // The one-line Pascal declaration.
   std::string GetODCodeLine(const TypeNames& ANames) const;

@@ -14,10 +14,6 @@ namespace korvane {
 
 namespace {
 
-// Line `i` of a block; a block handed over as input lines can be read one
-// line past its end, a gathered one must not raise there either.
-std::string LineAt(const LineList& ALines, int i) { return i < ALines.Count() ? ALines[i] : ""; }
-
 std::size_t CharCount(std::string_view s) {
   std::size_t count = 0;
   for (const char c : s) count += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
@@ -112,11 +108,24 @@ void TOCEnumStruct::ParseOCCodeLine(std::string ACodeLine) {
 
 void TOCEnumStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  const LineList& lines = AObjectiveCCodeLines;
-  ExtractOCEnum(LineAt(lines, 0), *this);
+  ReadBlock();
+}
 
-  for (int i = 1; i < lines.Count(); ++i) {
-    const std::string& line = lines[i];
+void TOCEnumStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
+  MoveInObjectiveCCodeLines(std::move(AObjectiveCCodeLines), ARetention);
+  ReadBlock();
+}
+
+void TOCEnumStruct::ReadBlock() {
+  const int count = ObjectiveCCodeLines.Count();
+  std::string cut;
+  static const std::string kNone;
+  // Read past the end as an empty line; valid until the next call.
+  const auto lineAt = [&](int AIndex) -> const std::string& { return AIndex < count ? CutCodeLine(AIndex, cut) : kNone; };
+  ExtractOCEnum(lineAt(0), *this);
+
+  for (int i = 1; i < count; ++i) {
+    const std::string& line = lineAt(i);
     const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(line);
     if (kind == cltNote || kind == cltNoUse) {
       EnumValueList.Add("//" + line);
@@ -124,8 +133,8 @@ void TOCEnumStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
       EnumValueList.Add("//" + line);
       do {
         ++i;
-        EnumValueList.Add("//" + LineAt(lines, i));
-      } while (!Contains(LineAt(lines, i), "*/") && i < lines.Count() - 1);
+        EnumValueList.Add("//" + lineAt(i));
+      } while (!Contains(lineAt(i), "*/") && i < count - 1);
     } else if (const std::string_view code = RemoveNoteOnlyView(line); Contains(code, ";")) {
       const std::string name = ClosingLineName(code);
       if (!name.empty() && !StartsWith(name, "NS_ENUM_AVAILABLE")) EnumTypeName = name;

@@ -17,6 +17,8 @@ class TOCEnumStruct : public TOCCodeLineElementStruct {
   void Clear() override;
   void ParseOCCodeLine(std::string ACodeLine) override;
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
+  // The same parse; the block's lines move in as its echo.
+  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) override;
 
   std::string EnumTypeName;
   LineList EnumValueList;  // written between "(" and ");"
@@ -32,6 +34,8 @@ class TOCEnumStruct : public TOCCodeLineElementStruct {
   // An enumeration with values but without a name takes one from its values'
   // shared beginning, or else the next "Enum_Unknow_" number of the run.
   void NameIfUnnamed();
+  // Reads the block from ObjectiveCCodeLines, availability macros cut out.
+  void ReadBlock();
 };
 
 // Reads one line: the whole enumeration in its one-line form, else the head

@@ -90,17 +90,12 @@ void TOCStructStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, L
 void TOCStructStruct::ReadBlock() {
   const int count = ObjectiveCCodeLines.Count();
   std::string cut;
-  // Line AIndex with the availability macros cut out, valid until the next call.
-  const auto codeLine = [this, &cut](int AIndex) -> const std::string& {
-    std::string note;
-    return CutAvailabilityMacros(ObjectiveCCodeLines[AIndex], cut, note) ? cut : ObjectiveCCodeLines[AIndex];
-  };
-  const std::string head = count == 0 ? std::string() : codeLine(0);
+  const std::string head = count == 0 ? std::string() : CutCodeLine(0, cut);
   ExtractOCStruct(head, *this);
   const std::string tag = StructHasEnd ? std::string() : StructTypeName;
 
   for (int i = 1; i < count; ++i) {
-    const std::string& line = codeLine(i);
+    const std::string& line = CutCodeLine(i, cut);
     const std::string_view code = RemoveNoteOnlyView(line);
     if (!Contains(code, "}")) {
       StructValueList.Add(line);
