@@ -11,8 +11,10 @@ ConvertedHeader ConvertWithMode(const Mode& AMode, TextLines& AInput, const Conv
     case ModeKind::WholeHeader:
       return ConvertWholeHeader(std::move(AInput));
     case ModeKind::WholeInputElement: {
-      // The element's block is a list of lines; the text goes once they are made.
-      return {ConvertWholeInputTaken(AMode.newElement, std::exchange(AInput, TextLines()).ToLineList()), {}};
+      // The element's block is a list of lines; the text goes once they are
+      // made. An element that keeps them as its echo adds its head line
+      // again: with room for it, the list is never copied to grow.
+      return {ConvertWholeInputTaken(AMode.newElement, std::exchange(AInput, TextLines()).ToLineList(1)), {}};
     }
     case ModeKind::PerLineElement:
       return {ConvertEachLine(AMode.newElement, AInput), {}};

@@ -36,9 +36,9 @@ TextLines TextLines::Of(const LineList& ALines) {
   return TextLines(std::move(text), std::move(starts));
 }
 
-LineList TextLines::ToLineList() const {
+LineList TextLines::ToLineList(std::size_t ARoomForMore) const {
   LineList lines = LineList::InputLines();
-  lines.Reserve(static_cast<std::size_t>(Count()));
+  lines.Reserve(static_cast<std::size_t>(Count()) + ARoomForMore);
   for (int i = 0; i < Count(); ++i) lines.Add(std::string((*this)[i]));
   return lines;
 }

@@ -34,8 +34,9 @@ class TextLines {
     while (end > start && (text_[end - 1] == '\n' || text_[end - 1] == '\r')) --end;
     return std::string_view(text_).substr(start, end - start);
   }
-  // The lines as a list, read past the end as empty lines.
-  LineList ToLineList() const;
+  // The lines as a list, read past the end as empty lines, with room for
+  // ARoomForMore lines more.
+  LineList ToLineList(std::size_t ARoomForMore = 0) const;
 
  private:
   std::string text_;
