@@ -15,13 +15,19 @@ namespace {
 
 enum class TokenKind { Name, Number, Operator, Other };
 
+// An enumeration's tokens are all read before any line is written: each
+// holds its C text as a view into its line and its span in 32 bits, which
+// keeps a long enumeration's tokens near the size of its text.
+// The names of the values read so far.
+using KnownNames = std::set<std::string, std::less<>>;
+
 struct Token {
   int line = 0;
-  std::size_t begin = 0;  // byte span in its line
-  std::size_t end = 0;
+  std::uint32_t begin = 0;  // byte span in its line
+  std::uint32_t end = 0;
   TokenKind kind = TokenKind::Other;
-  std::string text;     // as written in C
-  std::string pascal;   // the Pascal text; empty when Pascal cannot read it
+  std::string_view text;  // as written in C, in the value lines
+  std::string pascal;     // the Pascal text; empty when Pascal cannot read it
   bool rewritten = false;  // the plain operator rewrite would not give `pascal`
   bool commented = false;
 };
@@ -107,14 +113,14 @@ void ReadCharCode(Token& AToken) {
     if (c < ' ' || c > '~' || c == '\\' || c == '\'') return;
     value = (value << 8) | static_cast<unsigned char>(c);
   }
-  AToken.pascal = "$" + HexDigits(value, 2 * static_cast<int>(chars.size())) + "{" + AToken.text + "}";
+  AToken.pascal = Concat("$", HexDigits(value, 2 * static_cast<int>(chars.size())), "{", AToken.text, "}");
   AToken.rewritten = true;
 }
 
 void ReadOperator(Token& AToken) {
   // The separators between and inside values, which no expression holds.
   if (AToken.text == "=" || AToken.text == ",") {
-    AToken.pascal = AToken.text;
+    AToken.pascal = std::string(AToken.text);
     return;
   }
   for (const auto& op : kReadableOperators) {
@@ -134,9 +140,9 @@ void Tokenize(int ALine, std::string_view ACode, std::vector<Token>& ATokens) {
     const std::size_t begin = ACode.find('#');
     Token t;
     t.line = ALine;
-    t.begin = begin;
-    t.end = begin + trimmed.size();
-    t.text = std::string(trimmed);
+    t.begin = static_cast<std::uint32_t>(begin);
+    t.end = static_cast<std::uint32_t>(begin + trimmed.size());
+    t.text = trimmed;
     t.commented = true;
     ATokens.push_back(std::move(t));
     return;
@@ -157,8 +163,8 @@ void Tokenize(int ALine, std::string_view ACode, std::vector<Token>& ATokens) {
     }
     Token t;
     t.line = ALine;
-    t.begin = at;
-    t.end = at + 1;
+    t.begin = static_cast<std::uint32_t>(at);
+    t.end = static_cast<std::uint32_t>(at + 1);
     if (IsDigit(c)) {
       while (t.end < ACode.size() && (IsNameByte(ACode[t.end]) || ACode[t.end] == '.')) ++t.end;
       t.kind = TokenKind::Number;
@@ -166,16 +172,16 @@ void Tokenize(int ALine, std::string_view ACode, std::vector<Token>& ATokens) {
       while (t.end < ACode.size() && IsNameByte(ACode[t.end])) ++t.end;
       t.kind = TokenKind::Name;
     } else if (c == '\'') {
-      if (const std::size_t close = ACode.find('\'', at + 1); close != std::string_view::npos) t.end = close + 1;
+      if (const std::size_t close = ACode.find('\'', at + 1); close != std::string_view::npos) t.end = static_cast<std::uint32_t>(close + 1);
       t.kind = TokenKind::Number;
     } else {
       for (const auto pair : kPairs) {
-        if (ACode.substr(at).starts_with(pair)) t.end = at + pair.size();
+        if (ACode.substr(at).starts_with(pair)) t.end = static_cast<std::uint32_t>(at + pair.size());
       }
       t.kind = std::string_view("+-*/%()|&~^=,<>!?:").find(c) != std::string_view::npos ? TokenKind::Operator
                                                                                     : TokenKind::Other;
     }
-    t.text = std::string(ACode.substr(at, t.end - at));
+    t.text = ACode.substr(at, t.end - at);
     if (t.kind == TokenKind::Number) {
       if (c == '\'') {
         ReadCharCode(t);
@@ -204,7 +210,7 @@ bool BeginsOperand(const Token& AToken) {
 
 // Marks the casts of an expression, "(" type words and "*" ")" before an
 // operand, as commented.
-void CommentOutCasts(const std::vector<Token*>& AExpression, const std::set<std::string>& AKnownNames) {
+void CommentOutCasts(const std::vector<Token*>& AExpression, const KnownNames& AKnownNames) {
   for (std::size_t i = 0; i < AExpression.size(); ++i) {
     if (!IsOperator(AExpression[i], "(")) continue;
     std::size_t j = i + 1;
@@ -228,7 +234,7 @@ void CommentOutCasts(const std::vector<Token*>& AExpression, const std::set<std:
 
 // Whether Pascal can read the expression once its casts are comments; if so,
 // enumerated values used with bit operators are read through Ord.
-bool ReadableExpression(const std::vector<Token*>& AExpression, const std::set<std::string>& AKnownNames) {
+bool ReadableExpression(const std::vector<Token*>& AExpression, const KnownNames& AKnownNames) {
   std::vector<Token*> kept;
   for (Token* t : AExpression) {
     if (!t->commented) kept.push_back(t);
@@ -252,7 +258,7 @@ bool ReadableExpression(const std::vector<Token*>& AExpression, const std::set<s
   if (bitOperator) {
     for (Token* t : kept) {
       if (t->kind != TokenKind::Name) continue;
-      t->pascal = "Ord(" + t->text + ")";
+      t->pascal = Concat("Ord(", t->text, ")");
       t->rewritten = true;
     }
   }
@@ -261,7 +267,7 @@ bool ReadableExpression(const std::vector<Token*>& AExpression, const std::set<s
 
 // One value: its name, then "=" and an expression. What Pascal cannot read is
 // marked commented; a piece without a name is commented whole, its comma too.
-void ReadValue(const std::vector<Token*>& AValue, Token* AComma, std::set<std::string>& AKnownNames) {
+void ReadValue(const std::vector<Token*>& AValue, Token* AComma, KnownNames& AKnownNames) {
   if (AValue.empty()) return;
   if (AValue[0]->kind != TokenKind::Name) {
     for (Token* t : AValue) t->commented = true;
@@ -279,7 +285,7 @@ void ReadValue(const std::vector<Token*>& AValue, Token* AComma, std::set<std::s
       for (std::size_t i = equals; i < AValue.size(); ++i) AValue[i]->commented = true;
     }
   }
-  AKnownNames.insert(AValue[0]->text);
+  AKnownNames.insert(std::string(AValue[0]->text));
 }
 
 // The whole text in a Pascal comment; brace comments cannot hold a "}".
@@ -328,7 +334,7 @@ std::vector<std::string> PascalEnumValueLines(const LineList& AValues) {
   std::vector<Token> tokens;
   for (int i = 0; i < AValues.Count(); ++i) Tokenize(i, RemoveNoteOnlyView(AValues[i]), tokens);
 
-  std::set<std::string> knownNames;
+  KnownNames knownNames;
   std::vector<Token*> value;
   int depth = 0;
   for (Token& t : tokens) {
