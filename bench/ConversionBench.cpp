@@ -14,6 +14,7 @@
 
 #include "HeaderGenerator.h"
 #include "HeapCounter.h"
+#include "frontend/InputText.h"
 #include "frontend/TextFiles.h"
 #include "uOCParseToPascal.h"
 
@@ -77,12 +78,13 @@ fs::path OutputFor(const fs::path& header) {
   return out;
 }
 
-// Both read and write as the front ends do.
+// The window's read and write of a header's lines.
 void CopyLines(const fs::path& header) {
   const LineList lines = ReadUtf8HeaderFile(header);
   WriteTextFile(OutputFor(header), lines);
 }
 
+// The read, conversion and write of korvane-cli --write and the batch.
 void ConvertToUnit(const fs::path& header) {
   TextLines lines = ReadInputFile(header);
   WriteTextFile(OutputFor(header),

@@ -7,7 +7,8 @@
 namespace korvane {
 
 LineList ReadUtf8HeaderFile(const std::filesystem::path& path) {
-  LineList lines = ReadInputFile(path).ToLineList();
+  LineList lines = LineList::InputLines();
+  lines.LoadFromFile(path, kDefaultInputLimit);
   // Line breaks are ASCII, so checking line by line checks the whole text.
   for (const std::string& line : lines) {
     if (!IsValidUtf8(line)) {

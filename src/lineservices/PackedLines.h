@@ -44,38 +44,14 @@ class PackedLines {
   // Calls `visit` with each line in order.
   template <typename Visit>
   void ForEach(Visit&& visit) const {
-    std::size_t block = 0;
-    std::size_t offset = 0;
-    auto lengths = lengths_.cbegin();
-    for (std::size_t line = 0; line < count_; ++line) {
-      const std::uint32_t length = NextLength(lengths);
-      // A line never spans two blocks.
-      while (offset == blocks_[block].size) {
-        ++block;
-        offset = 0;
-      }
-      visit(std::string_view(blocks_[block].data.get() + offset, length));
-      offset += length + kLineEnd.size();
-    }
+    VisitLines(visit, [](std::size_t) {});
   }
   // Calls `visit` with each line in order, freeing each block once its lines
   // are read, and leaves the list empty: moving lines into another list then
   // never holds them twice.
   template <typename Visit>
   void Drain(Visit&& visit) {
-    std::size_t block = 0;
-    std::size_t offset = 0;
-    auto lengths = lengths_.cbegin();
-    for (std::size_t line = 0; line < count_; ++line) {
-      const std::uint32_t length = NextLength(lengths);
-      while (offset == blocks_[block].size) {
-        blocks_[block].data.reset();
-        ++block;
-        offset = 0;
-      }
-      visit(std::string_view(blocks_[block].data.get() + offset, length));
-      offset += length + kLineEnd.size();
-    }
+    VisitLines(visit, [this](std::size_t ABlock) { blocks_[ABlock].data.reset(); });
     *this = PackedLines();
   }
 
@@ -102,6 +78,26 @@ class PackedLines {
   Block& NewBlock(std::size_t size);
 
   std::vector<Block> blocks_;
+  // Calls `visit` with each line in order, and `read` with each block once
+  // its lines are visited.
+  template <typename Visit, typename BlockRead>
+  void VisitLines(Visit& visit, BlockRead&& read) const {
+    std::size_t block = 0;
+    std::size_t offset = 0;
+    auto lengths = lengths_.cbegin();
+    for (std::size_t line = 0; line < count_; ++line) {
+      const std::uint32_t length = NextLength(lengths);
+      // A line never spans two blocks.
+      while (offset == blocks_[block].size) {
+        read(block);
+        ++block;
+        offset = 0;
+      }
+      visit(std::string_view(blocks_[block].data.get() + offset, length));
+      offset += length + kLineEnd.size();
+    }
+  }
+
   using Lengths = std::deque<std::uint8_t>;
   // Reads the length at AAt, leaving AAt after it.
   static std::uint32_t NextLength(Lengths::const_iterator& AAt) {

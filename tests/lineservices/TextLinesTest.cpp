@@ -16,29 +16,16 @@ Lines AllLines(const TextLines& ALines) {
   return lines;
 }
 
+// One rule splits a text into lines wherever it is read; a byte-order mark
+// is no part of a header's first line.
 TEST(TextLines, SplitsAsALineListReadsAFile) {
-  struct Case {
-    std::string text;
-    Lines lines;
-  };
-  const Case cases[] = {
-      {"", {}},
-      {"a", {"a"}},
-      {"a\r\n", {"a"}},
-      {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-      {"a\n\nb\n", {"a", "", "b"}},
-      {"\n", {""}},
-      {"\r\n\r\n", {"", ""}},
-      {"a\r\r\nb", {"a", "", "b"}},
-      {"a\n\r", {"a", ""}},
-      {"\xEF\xBB\xBF" "a\nb", {"a", "b"}},
-      {"a\n\xEF\xBB\xBF", {"a", "\xEF\xBB\xBF"}},
-      {"\xE4\xB8\xAD\r\n\xE6\x96\x87", {"\xE4\xB8\xAD", "\xE6\x96\x87"}},
-  };
-  for (const auto& c : cases) {
-    const TextLines lines(c.text);
-    EXPECT_EQ(AllLines(lines), c.lines) << ::testing::PrintToString(c.text);
-    EXPECT_EQ(lines.ToLineList().Lines(), c.lines) << ::testing::PrintToString(c.text);
+  const std::string texts[] = {"", "a", "a\r\n", "a\r\nb\nc\rd", "a\n\nb\n", "\n", "\r\n\r\n", "a\r\r\nb",
+                               "a\n\r", "\xE4\xB8\xAD\r\n\xE6\x96\x87", "a\n\xEF\xBB\xBF"};
+  for (const std::string& text : texts) {
+    const TextLines lines(text);
+    EXPECT_EQ(AllLines(lines), SplitIntoLines(text)) << ::testing::PrintToString(text);
+    EXPECT_EQ(lines.ToLineList().Lines(), SplitIntoLines(text)) << ::testing::PrintToString(text);
+    EXPECT_EQ(AllLines(TextLines("\xEF\xBB\xBF" + text)), SplitIntoLines(text)) << ::testing::PrintToString(text);
   }
 }
 
