@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "elements/LineRetention.h"
 #include "lineservices/LineList.h"
@@ -15,11 +16,16 @@ namespace korvane {
 // caller has given a block's lines up, Keep moves the line out of the list,
 // leaving it empty: a line is kept at most once and never read again after
 // that.
+// Lines of a text that read otherwise than they stand, by index: those a
+// block parse cut availability macros out of.
+using CutLines = std::unordered_map<int, std::string>;
+
 class BlockLines {
  public:
-  // A header's lines, read in place: kept lines are copies, and the elements
-  // keep what ARetention keeps.
-  BlockLines(const TextLines& ALines, LineRetention ARetention) : text_(&ALines), retention_(ARetention) {}
+  // A text's lines, read in place (those in ACut as they read there): kept
+  // lines are copies, and the elements keep what ARetention keeps.
+  BlockLines(const TextLines& ALines, LineRetention ARetention, const CutLines* ACut = nullptr)
+      : text_(&ALines), cut_(ACut), retention_(ARetention) {}
   // A block's lines the caller still needs: kept lines are copies, and the
   // elements keep everything.
   explicit BlockLines(const LineList& ALines) : list_(&ALines) {}
@@ -30,7 +36,11 @@ class BlockLines {
   int Count() const { return text_ ? text_->Count() : list_->Count(); }
   LineRetention Retention() const { return retention_; }
   std::string_view operator[](int AIndex) const {
-    return text_ ? (*text_)[AIndex] : std::string_view((*list_)[AIndex]);
+    if (!text_) return (*list_)[AIndex];
+    if (cut_ && !cut_->empty()) {
+      if (const auto cut = cut_->find(AIndex); cut != cut_->end()) return cut->second;
+    }
+    return (*text_)[AIndex];
   }
   // Line AIndex for an element to keep; past the end as operator[] reads it.
   std::string Keep(int AIndex) {
@@ -40,6 +50,7 @@ class BlockLines {
 
  private:
   const TextLines* text_ = nullptr;
+  const CutLines* cut_ = nullptr;
   const LineList* list_ = nullptr;
   LineList* given_ = nullptr;  // the same list, when the walk may take its lines
   LineRetention retention_ = LineRetention::Everything();

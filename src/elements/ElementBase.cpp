@@ -33,39 +33,40 @@ bool MayHoldCutMacro(std::string_view ALine) {
 
 }  // namespace
 
-bool CutAvailabilityMacros(const std::string& ALine, std::string& ACut, std::string& ANote) {
+bool CutAvailabilityMacros(std::string_view ALine, std::string& ACut, std::string& ANote) {
   static constexpr std::array<std::string_view, 3> kCutMacros = {
       "API_AVAILABLE", "API_UNAVAILABLE", "NS_SWIFT_NAME"};
 
   ANote.clear();
-  const std::string* current = &ALine;
+  // The line as cut so far: ALine until a cut, then ACut.
+  std::string_view current = ALine;
+  bool cutOnce = false;
+  const auto cutTo = [&](std::string ACutLine) {
+    ACut = std::move(ACutLine);
+    current = ACut;
+    cutOnce = true;
+  };
   const bool mayHoldCutMacro = MayHoldCutMacro(ALine);
   for (const auto macro : kCutMacros) {
     if (!mayHoldCutMacro) break;
-    const int start = Pos(macro, *current);
+    const int start = Pos(macro, current);
     if (start == 0) continue;
-    const int end = GetOuterestEndSign(*current, start);
+    const int end = GetOuterestEndSign(current, start);
     if (end == -1) continue;
-    ANote.append("//").append(CopyView(*current, start, end - start + 1));
+    ANote.append("//").append(CopyView(current, start, end - start + 1));
     std::string cut;
-    cut.reserve(current->size());
-    cut.append(CopyView(*current, 1, start - 1)).append(CopyView(*current, end + 1));
-    ACut = std::move(cut);
-    current = &ACut;
+    cut.reserve(current.size());
+    cut.append(CopyView(current, 1, start - 1)).append(CopyView(current, end + 1));
+    cutTo(std::move(cut));
   }
   // The closing line of an enumeration or struct: the macros after its name.
-  if (StartsWith(TrimView(*current), "}")) {
-    std::string cut = WithoutTrailingMacros(*current, Declarator::Typed);
-    if (cut != *current) {
-      ACut = std::move(cut);
-      current = &ACut;
-    }
+  if (StartsWith(TrimView(current), "}")) {
+    if (std::string cut = WithoutTrailingMacros(current, Declarator::Typed); cut != current) cutTo(std::move(cut));
   }
-  if (mayHoldCutMacro && Contains(*current, "NS_UNAVAILABLE")) {
-    ACut = AnsiReplaceStr(*current, "NS_UNAVAILABLE", "{NS_UNAVAILABLE}");
-    current = &ACut;
+  if (mayHoldCutMacro && Contains(current, "NS_UNAVAILABLE")) {
+    cutTo(AnsiReplaceStr(current, "NS_UNAVAILABLE", "{NS_UNAVAILABLE}"));
   }
-  return current != &ALine;
+  return cutOnce;
 }
 
 void TOCElementStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
@@ -86,15 +87,26 @@ void TOCElementStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, 
   ParseObjectiveCCodeLines(AObjectiveCCodeLines);
 }
 
+void TOCElementStruct::TakeText(TextLines&& AText, LineRetention ARetention) {
+  // An element that keeps the lines as its echo adds its head line again:
+  // with room for it, the list is never copied to grow.
+  LineList lines = AText.ToLineList(1);
+  AText = TextLines();
+  TakeObjectiveCCodeLines(std::move(lines), ARetention);
+}
+
 void TOCElementStruct::ParseWalkedBlock(LineList& AObjectiveCCodeLines, LineRetention ARetention) {
   Clear();
   ARetention.CopyBlock(AObjectiveCCodeLines, ObjectiveCCodeLines);
-  std::string cut;
-  for (int i = 0; i < AObjectiveCCodeLines.Count(); ++i) {
-    std::string note;
-    if (CutAvailabilityMacros(AObjectiveCCodeLines[i], cut, note)) AObjectiveCCodeLines.Set(i, std::move(cut));
-    ARetention.AddNote(NoteLines, std::move(note));
-  }
+  CutBlockMacros(AObjectiveCCodeLines, ARetention,
+                 [&](int AIndex, std::string&& ACut) { AObjectiveCCodeLines.Set(AIndex, std::move(ACut)); });
+}
+
+void TOCElementStruct::ParseWalkedText(const TextLines& AText, LineRetention ARetention,
+                                       std::unordered_map<int, std::string>& ACut) {
+  Clear();
+  ARetention.CopyBlock(AText, ObjectiveCCodeLines);
+  CutBlockMacros(AText, ARetention, [&](int AIndex, std::string&& ACutLine) { ACut.emplace(AIndex, std::move(ACutLine)); });
 }
 
 void TOCElementStruct::MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {

@@ -7,14 +7,22 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "elements/LineRetention.h"
 #include "lineservices/LineList.h"
 #include "lineservices/LineSink.h"
+#include "lineservices/TextLines.h"
 #include "lineservices/TypeTranslation.h"
 
 namespace korvane {
+
+// Cuts the availability macros out of a block line, and marks NS_UNAVAILABLE,
+// as a block parse does. Returns true and the changed line in ACut when the
+// line changes; ANote receives the cut macros, each after "//".
+bool CutAvailabilityMacros(std::string_view ALine, std::string& ACut, std::string& ANote);
 
 class TOCElementStruct : public InstancetypeNamer {
  public:
@@ -38,6 +46,9 @@ class TOCElementStruct : public InstancetypeNamer {
   // instead of copying them, and keeps what ARetention keeps. By default the
   // block parse itself.
   virtual void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention);
+  // The block parse of a whole text the caller gives up: by default, its
+  // lines taken as a list.
+  virtual void TakeText(TextLines&& AText, LineRetention ARetention);
   // The element's lines, built by its layout into ODCodeLines on the first
   // call after a parse (an element without a layout returns ODCodeLines as
   // they stand). Each further call adds EmptyLinesPerFurtherCall empty lines.
@@ -88,6 +99,20 @@ class TOCElementStruct : public InstancetypeNamer {
   // clears and cuts the availability macros out of the given lines, keeping
   // the block's copy and notes as ARetention keeps them.
   void ParseWalkedBlock(LineList& AObjectiveCCodeLines, LineRetention ARetention);
+  // The same for a block given as text; the cut lines go into ACut.
+  void ParseWalkedText(const TextLines& AText, LineRetention ARetention, std::unordered_map<int, std::string>& ACut);
+  // Cuts the availability macros out of every line of ALines, handing each
+  // changed line to AOnCut(index, line); the notes go where ARetention keeps
+  // them.
+  template <typename Lines, typename OnCut>
+  void CutBlockMacros(const Lines& ALines, LineRetention ARetention, OnCut&& AOnCut) {
+    std::string cut;
+    for (int i = 0; i < ALines.Count(); ++i) {
+      std::string note;
+      if (CutAvailabilityMacros(ALines[i], cut, note)) AOnCut(i, std::move(cut));
+      ARetention.AddNote(NoteLines, std::move(note));
+    }
+  }
 
  private:
   bool generated_ = false;  // ODCodeLines hold the layout of the last parse
@@ -119,11 +144,6 @@ class TOCCodeLineElementStruct : public TOCElementStruct {
   // ODCodeLine: the comma text of the generated lines.
   void Generated() override;
 };
-
-// Cuts the availability macros out of a block line, and marks NS_UNAVAILABLE,
-// as a block parse does. Returns true and the changed line in ACut when the
-// line changes; ANote receives the cut macros, each after "//".
-bool CutAvailabilityMacros(const std::string& ALine, std::string& ACut, std::string& ANote);
 
 // The lines joined by "," with no quoting: a plain generated mark.
 std::string JoinedByComma(const LineList& ALines);

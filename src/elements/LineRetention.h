@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "lineservices/LineList.h"
+#include "lineservices/TextLines.h"
 
 namespace korvane {
 
@@ -41,6 +42,9 @@ class LineRetention {
   // A block's copy of its lines, for an element that is not echoed.
   void CopyBlock(const LineList& ABlock, LineList& ACopy) const {
     if (everything_) ACopy.Assign(ABlock);
+  }
+  void CopyBlock(const TextLines& ABlock, LineList& ACopy) const {
+    if (everything_) ACopy.Assign(ABlock.ToLineList());
   }
   // The macros cut out of one line of a block.
   void AddNote(LineList& ANotes, std::string&& ANote) const {

@@ -21,6 +21,13 @@ void TOCMemberBlockStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLin
   WalkMembers(lines);
 }
 
+void TOCMemberBlockStruct::TakeText(TextLines&& AText, LineRetention ARetention) {
+  CutLines cut;
+  ParseWalkedText(AText, ARetention, cut);
+  BlockLines lines(AText, ARetention, &cut);
+  WalkMembers(lines);
+}
+
 void TOCMemberBlockStruct::WalkMembers(BlockLines& ALines) {
   for (int i = 0; i < ALines.Count(); ++i) {
     const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(ALines[i]);

@@ -23,9 +23,9 @@ PackedLines ConvertWholeInput(NewElementFunction ANewElement, LineList& AInput) 
   return WrittenLines(*element);
 }
 
-PackedLines ConvertWholeInputTaken(NewElementFunction ANewElement, LineList&& AInput) {
+PackedLines ConvertWholeInputTaken(NewElementFunction ANewElement, TextLines AInput) {
   const auto element = ANewElement();
-  element->TakeObjectiveCCodeLines(std::move(AInput), LineRetention::WhatGenerationReads());
+  element->TakeText(std::move(AInput), LineRetention::WhatGenerationReads());
   return WrittenLines(*element);
 }
 

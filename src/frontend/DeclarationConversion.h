@@ -26,9 +26,9 @@ ConvertedHeader ConvertWholeHeader(TextLines AInput);
 // The input's own lines handed to one element as its block; the block parse
 // may change AInput (availability macros are cut out of it).
 PackedLines ConvertWholeInput(NewElementFunction ANewElement, LineList& AInput);
-// The same for input lines not needed afterwards: the element takes them,
-// keeping only what its generation reads.
-PackedLines ConvertWholeInputTaken(NewElementFunction ANewElement, LineList&& AInput);
+// The same for an input not needed afterwards, which the element reads as it
+// likes, keeping only what its generation reads.
+PackedLines ConvertWholeInputTaken(NewElementFunction ANewElement, TextLines AInput);
 
 // Each input line converted on its own by a fresh element: its block-type
 // declarations, then its lines.

@@ -54,7 +54,7 @@ TEST(DeclarationConversion, AGivenInputConvertsAsAKeptOne) {
       }
       ConversionState().Reset();
       try {
-        byGiven = ConvertWholeInputTaken(kind, TextLines(input).ToLineList()).Text();
+        byGiven = ConvertWholeInputTaken(kind, TextLines(input)).Text();
       } catch (const EListError& error) {
         byGiven = error.what();
       }
