@@ -25,8 +25,6 @@ class LineRetention {
   // member's two copies of its line that its generation skips.
   static constexpr LineRetention WhatGenerationReads() { return LineRetention(false); }
 
-  bool KeepsEverything() const { return everything_; }
-
   // Stores a parsed line as ACodeLine, as the last line of AEcho, or both;
   // returns the stored line.
   const std::string& Store(std::string ALine, ReadLine AReads, std::string& ACodeLine, LineList& AEcho) const {

@@ -23,12 +23,6 @@ LineList LineList::InputLines(std::vector<std::string> lines) {
   return list;
 }
 
-LineList LineList::InputLinesFrom(LineList&& lines) {
-  LineList list = InputLines(std::move(lines.lines_));
-  lines.Clear();
-  return list;
-}
-
 LineList& LineList::operator=(const LineList& other) {
   if (this == &other) return *this;
   pastEnd_ = other.pastEnd_;

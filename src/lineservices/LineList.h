@@ -72,8 +72,6 @@ class LineList {
 
   // Input lines of a conversion, read past the end as empty lines.
   static LineList InputLines(std::vector<std::string> lines = {});
-  // The same with the lines of a list that is not needed any more, moved.
-  static LineList InputLinesFrom(LineList&& lines);
 
   // Copies take the lines and the behaviour, not the index.
   LineList(const LineList& other) : pastEnd_(other.pastEnd_), lines_(other.lines_) {}

@@ -50,9 +50,6 @@ TEST(LineList, CopiesAndAssignmentsTakeTheBehaviourAssignTakesTheLinesOnly) {
   EXPECT_EQ(input[5], "");
   const LineList copy(input);
   EXPECT_EQ(copy[5], "");
-  const LineList fromEngine = LineList::InputLinesFrom(LineList{"e"});
-  EXPECT_EQ(fromEngine.Lines(), Lines{"e"});
-  EXPECT_EQ(fromEngine[1], "");
 }
 
 TEST(LineList, IndexOfIgnoresCaseAndFollowsChanges) {
