@@ -20,11 +20,12 @@ TextLines InputLinesFromText(std::string_view text);
 inline constexpr std::uint64_t kDefaultInputLimit = std::uint64_t{1} << 30;
 
 // Reads a header file into input lines; raises EFileError naming the file
-// and the reason, or EInputTooLarge past ALimit bytes.
+// and the reason, or EInputTooLarge past ALimit bytes (and at 4 GiB, which
+// TextLines cannot hold).
 TextLines ReadInputFile(const std::filesystem::path& path, std::uint64_t ALimit = kDefaultInputLimit);
 
 // Reads a whole stream into input lines, in large blocks; raises
-// EInputTooLarge past ALimit bytes.
+// EInputTooLarge past ALimit bytes (and at 4 GiB).
 TextLines ReadInputStream(std::istream& in, std::uint64_t ALimit = kDefaultInputLimit);
 
 }  // namespace korvane
