@@ -14,34 +14,56 @@ EListError::EListError(int index)
     : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")"),
       index_(index) {}
 
+// Constant-initialized, so it is valid in any list built before main.
+constinit const std::vector<std::string> LineList::kNoLines{};
+
+LineList::LineList(PastEnd pastEnd) {
+  if (pastEnd != PastEnd::Raise) body_ = std::make_unique<Body>(Body{pastEnd, {}, nullptr});
+}
+
 LineList::LineList(std::initializer_list<std::string> lines, PastEnd pastEnd)
-    : pastEnd_(pastEnd), lines_(lines) {}
+    : body_(std::make_unique<Body>(Body{pastEnd, lines, nullptr})) {}
 
 LineList LineList::InputLines(std::vector<std::string> lines) {
   LineList list(PastEnd::EmptyLine);
-  list.lines_ = std::move(lines);
+  list.body_->lines = std::move(lines);
   return list;
+}
+
+LineList::LineList(const LineList& other) {
+  if (other.body_) body_ = std::make_unique<Body>(Body{other.body_->pastEnd, other.body_->lines, nullptr});
 }
 
 LineList& LineList::operator=(const LineList& other) {
   if (this == &other) return *this;
-  pastEnd_ = other.pastEnd_;
+  if (!other.body_) {
+    body_.reset();
+    return *this;
+  }
+  MutableLines();
+  body_->pastEnd = other.body_->pastEnd;
   Assign(other);
   return *this;
 }
 
+LineList::LineList(LineList&& other) noexcept : body_(std::move(other.body_)) { other.KeepBehaviourOf(*this); }
+
 LineList& LineList::operator=(LineList&& other) noexcept {
   if (this == &other) return *this;
-  pastEnd_ = other.pastEnd_;
-  lines_ = std::move(other.lines_);
-  index_ = std::move(other.index_);
-  other.lines_.clear();
+  body_ = std::move(other.body_);
+  other.KeepBehaviourOf(*this);
   return *this;
 }
 
+void LineList::KeepBehaviourOf(const LineList& AMovedTo) {
+  if (AMovedTo.Behaviour() != PastEnd::Raise) body_ = std::make_unique<Body>(Body{AMovedTo.Behaviour(), {}, nullptr});
+}
+
+LineList::~LineList() = default;
+
 const std::string& LineList::operator[](int index) const {
-  if (index >= 0 && index < Count()) return lines_[static_cast<std::size_t>(index)];
-  if (pastEnd_ == PastEnd::EmptyLine) {
+  if (index >= 0 && index < Count()) return body_->lines[static_cast<std::size_t>(index)];
+  if (Behaviour() == PastEnd::EmptyLine) {
     static const std::string empty;
     return empty;
   }
@@ -50,33 +72,36 @@ const std::string& LineList::operator[](int index) const {
 
 void LineList::Set(int index, std::string line) {
   if (index < 0 || index >= Count()) throw EListError(index);
-  lines_[static_cast<std::size_t>(index)] = std::move(line);
+  body_->lines[static_cast<std::size_t>(index)] = std::move(line);
   InvalidateIndex();
 }
 
 std::string LineList::Take(int index) {
   if (index < 0 || index >= Count()) throw EListError(index);
   InvalidateIndex();
-  return std::move(lines_[static_cast<std::size_t>(index)]);
+  return std::move(body_->lines[static_cast<std::size_t>(index)]);
 }
 
 void LineList::Insert(int index, std::string line) {
   if (index < 0 || index > Count()) throw EListError(index);
-  lines_.insert(lines_.begin() + index, std::move(line));
+  std::vector<std::string>& lines = MutableLines();
+  lines.insert(lines.begin() + index, std::move(line));
   InvalidateIndex();
 }
 
 void LineList::AddStrings(const LineList& other) {
+  if (other.Empty()) return;
   if (&other == this) {
-    const std::vector<std::string> copy = lines_;
+    const std::vector<std::string> copy = Lines();
     for (const auto& line : copy) Add(line);
     return;
   }
   // Grow geometrically: reserving the exact size on every call would copy
   // the whole list each time a long list is built from many short ones.
-  const std::size_t needed = lines_.size() + other.lines_.size();
-  if (needed > lines_.capacity()) lines_.reserve(std::max(needed, 2 * lines_.capacity()));
-  for (const auto& line : other.lines_) Add(line);
+  std::vector<std::string>& lines = MutableLines();
+  const std::size_t needed = lines.size() + other.Lines().size();
+  if (needed > lines.capacity()) lines.reserve(std::max(needed, 2 * lines.capacity()));
+  for (const auto& line : other.Lines()) lines.push_back(line);
 }
 
 void LineList::AddStrings(LineList&& other) {
@@ -84,31 +109,41 @@ void LineList::AddStrings(LineList&& other) {
     AddStrings(static_cast<const LineList&>(other));
     return;
   }
-  if (lines_.empty()) {
-    lines_ = std::move(other.lines_);
+  if (other.Empty()) return;
+  std::vector<std::string>& lines = MutableLines();
+  if (lines.empty()) {
+    lines = std::move(other.body_->lines);
   } else {
-    const std::size_t needed = lines_.size() + other.lines_.size();
-    if (needed > lines_.capacity()) lines_.reserve(std::max(needed, 2 * lines_.capacity()));
-    std::move(other.lines_.begin(), other.lines_.end(), std::back_inserter(lines_));
+    const std::size_t needed = lines.size() + other.Lines().size();
+    if (needed > lines.capacity()) lines.reserve(std::max(needed, 2 * lines.capacity()));
+    std::move(other.body_->lines.begin(), other.body_->lines.end(), std::back_inserter(lines));
   }
   other.Clear();
 }
 
 void LineList::Assign(const LineList& other) {
   if (&other == this) return;
-  lines_ = other.lines_;
+  if (other.Empty() && !body_) return;
+  MutableLines() = other.Lines();
   InvalidateIndex();
 }
 
 void LineList::Clear() {
-  lines_.clear();
+  if (!body_) return;
+  body_->lines.clear();
   InvalidateIndex();
 }
 
 void LineList::Truncate(int count) {
   if (count >= Count()) return;
-  lines_.resize(static_cast<std::size_t>(std::max(count, 0)));
+  body_->lines.resize(static_cast<std::size_t>(std::max(count, 0)));
   InvalidateIndex();
+}
+
+int LineList::IndexOf(std::string_view line) const {
+  if (Empty()) return -1;
+  if (!body_->index) body_->index = std::make_unique<CaseBlindIndex>();
+  return body_->index->Find(body_->lines, line);
 }
 
 namespace {
@@ -127,14 +162,15 @@ bool NeedsQuotes(std::string_view line) {
 }  // namespace
 
 std::string LineList::CommaText() const {
-  if (lines_.size() == 1 && lines_[0].empty()) return "\"\"";
+  const std::vector<std::string>& lines = Lines();
+  if (lines.size() == 1 && lines[0].empty()) return "\"\"";
   std::string text;
   std::size_t size = 0;
-  for (const auto& line : lines_) size += line.size() + 3;
+  for (const auto& line : lines) size += line.size() + 3;
   text.reserve(size);
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) text += ',';
-    const std::string_view line = lines_[i];
+    const std::string_view line = lines[i];
     if (!NeedsQuotes(line)) {
       text += line;
       continue;
@@ -201,9 +237,9 @@ void ForEachCommaTextItem(std::string_view text, const std::function<void(std::s
 std::string LineList::Text() const {
   std::string text;
   std::size_t size = 0;
-  for (const auto& line : lines_) size += line.size() + 2;
+  for (const auto& line : Lines()) size += line.size() + 2;
   text.reserve(size);
-  for (const auto& line : lines_) {
+  for (const auto& line : Lines()) {
     text += line;
     text += "\r\n";
   }
@@ -273,7 +309,7 @@ std::string ReadAllBytes(std::istream& AIn, std::uint64_t ALimit, std::size_t AE
 
 void LineList::LoadFromFile(const std::filesystem::path& path, std::uint64_t ALimit) {
   const std::string bytes = ReadFileBytes(path, ALimit);
-  lines_ = SplitIntoLines(WithoutByteOrderMark(bytes));
+  MutableLines() = SplitIntoLines(WithoutByteOrderMark(bytes));
   InvalidateIndex();
 }
 

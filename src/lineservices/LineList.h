@@ -67,26 +67,24 @@ class LineList {
   };
 
   LineList() = default;
-  explicit LineList(PastEnd pastEnd) : pastEnd_(pastEnd) {}
+  explicit LineList(PastEnd pastEnd);
   LineList(std::initializer_list<std::string> lines, PastEnd pastEnd = PastEnd::Raise);
 
   // Input lines of a conversion, read past the end as empty lines.
   static LineList InputLines(std::vector<std::string> lines = {});
 
   // Copies take the lines and the behaviour, not the index.
-  LineList(const LineList& other) : pastEnd_(other.pastEnd_), lines_(other.lines_) {}
+  LineList(const LineList& other);
   LineList& operator=(const LineList& other);
-  LineList(LineList&&) noexcept = default;
+  // A moved-from list is empty and keeps its behaviour.
+  LineList(LineList&& other) noexcept;
   LineList& operator=(LineList&& other) noexcept;
+  ~LineList();
   // Exchanges the lines, index and behaviour included.
-  void Swap(LineList& other) noexcept {
-    std::swap(pastEnd_, other.pastEnd_);
-    lines_.swap(other.lines_);
-    index_.swap(other.index_);
-  }
+  void Swap(LineList& other) noexcept { body_.swap(other.body_); }
 
-  int Count() const { return static_cast<int>(lines_.size()); }
-  bool Empty() const { return lines_.empty(); }
+  int Count() const { return static_cast<int>(Lines().size()); }
+  bool Empty() const { return Lines().empty(); }
 
   // Reads line `index`; past the end as the list's behaviour says.
   const std::string& operator[](int index) const;
@@ -97,11 +95,9 @@ class LineList {
   std::string Take(int index);
 
   // Inline: every generated and parsed line passes through here.
-  void Add(std::string line) {
-    lines_.push_back(std::move(line));
-  }
+  void Add(std::string line) { MutableLines().push_back(std::move(line)); }
   // Makes room for `count` lines in all.
-  void Reserve(std::size_t count) { lines_.reserve(count); }
+  void Reserve(std::size_t count) { MutableLines().reserve(count); }
   // Inserts before `index` (0..Count); outside that range raises EListError.
   void Insert(int index, std::string line);
   void AddStrings(const LineList& other);
@@ -115,10 +111,7 @@ class LineList {
   void Truncate(int count);
 
   // Index of the first line equal to `line` ignoring ASCII case, or -1.
-  int IndexOf(std::string_view line) const {
-    if (!index_) index_ = std::make_unique<CaseBlindIndex>();
-    return index_->Find(lines_, line);
-  }
+  int IndexOf(std::string_view line) const;
 
   // Comma text: the lines joined by ",", quoted where needed.
   std::string CommaText() const;
@@ -134,20 +127,39 @@ class LineList {
   // Writes Text() to the file. Raises EFileError naming the file and the reason.
   void SaveToFile(const std::filesystem::path& path) const;
 
-  const std::vector<std::string>& Lines() const { return lines_; }
-  std::vector<std::string>::const_iterator begin() const { return lines_.begin(); }
-  std::vector<std::string>::const_iterator end() const { return lines_.end(); }
+  const std::vector<std::string>& Lines() const { return body_ ? body_->lines : kNoLines; }
+  std::vector<std::string>::const_iterator begin() const { return Lines().begin(); }
+  std::vector<std::string>::const_iterator end() const { return Lines().end(); }
 
  private:
-  void InvalidateIndex() { index_.reset(); }
+  // Why: an element holds up to eleven line lists and most stay empty; a
+  // list that is one pointer, null until it holds something, keeps a method
+  // element at a third of its size (bench/memory-shapes.sh, @protocol blocks).
+  struct Body {
+    PastEnd pastEnd = PastEnd::Raise;
+    std::vector<std::string> lines;
+    // Built on the first lookup and caught up with the lines added since at
+    // each later one (so lists that are never searched again pay nothing per
+    // Add), dropped by every other change.
+    std::unique_ptr<CaseBlindIndex> index;
+  };
+  static const std::vector<std::string> kNoLines;
 
-  PastEnd pastEnd_ = PastEnd::Raise;
-  std::vector<std::string> lines_;
-  // Built on the first lookup and caught up with the lines added since at
-  // each later one (so lists that are never searched again pay nothing per
-  // Add), dropped by every other change. Kept apart from the list so that
-  // the many lists never searched stay small.
-  mutable std::unique_ptr<CaseBlindIndex> index_;
+  PastEnd Behaviour() const { return body_ ? body_->pastEnd : PastEnd::Raise; }
+  // After a move: an empty list that reads past its end as the list its
+  // lines moved to.
+  void KeepBehaviourOf(const LineList& AMovedTo);
+  std::vector<std::string>& MutableLines() {
+    if (!body_) body_ = std::make_unique<Body>();
+    return body_->lines;
+  }
+  void InvalidateIndex() {
+    if (body_) body_->index.reset();
+  }
+
+  // Null for an empty list that raises past its end: the list most
+  // elements hold.
+  std::unique_ptr<Body> body_;
 };
 
 // Splits text into lines the way a text memo does: CR LF, LF or CR end a

@@ -50,6 +50,19 @@ TEST(LineList, CopiesAndAssignmentsTakeTheBehaviourAssignTakesTheLinesOnly) {
   EXPECT_EQ(input[5], "");
   const LineList copy(input);
   EXPECT_EQ(copy[5], "");
+
+  // A list whose lines moved away is empty and reads as it did.
+  LineList source = LineList::InputLines({"e"});
+  const LineList target(std::move(source));
+  EXPECT_EQ(target[1], "");
+  EXPECT_TRUE(source.Empty());  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(source[0], "");
+  // An empty engine list hands on its behaviour too.
+  input = LineList();
+  EXPECT_THROW((void)input[0], EListError);
+  LineList cleared{"g"};
+  cleared.Clear();
+  EXPECT_THROW((void)cleared[0], EListError);
 }
 
 TEST(LineList, IndexOfIgnoresCaseAndFollowsChanges) {
