@@ -43,14 +43,14 @@ std::string_view DeclaredBy(std::string_view ALine) {
 
 DeclaredClasses::DeclaredClasses(const TextLines& ALines) {
   for (int i = 0; i < ALines.Count(); ++i) {
-    if (const std::string_view name = DeclaredBy(ALines[i]); !name.empty()) reached_.try_emplace(std::string(name), false);
+    if (const std::string_view name = DeclaredBy(ALines[i]); !name.empty()) reached_.try_emplace(name, false);
   }
 }
 
 void DeclaredClasses::Reached(std::string_view ALine) {
   if (reached_.empty()) return;
   if (const std::string_view name = DeclaredBy(ALine); !name.empty()) {
-    if (const auto declared = reached_.find(std::string(name)); declared != reached_.end()) declared->second = true;
+    if (const auto declared = reached_.find(name); declared != reached_.end()) declared->second = true;
   }
 }
 

@@ -3,7 +3,6 @@
 // them behind an untyped pointer.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -14,7 +13,8 @@ namespace korvane {
 
 class DeclaredClasses {
  public:
-  // Reads every line of the header for the names it declares.
+  // Reads every line of the header for the names it declares. The names
+  // are read where they stand: ALines must outlive this.
   explicit DeclaredClasses(const TextLines& ALines);
 
   // The walk has reached ALine, which starts a top-level element.
@@ -25,7 +25,7 @@ class DeclaredClasses {
 
  private:
   // Every name the header declares, and whether the walk has reached it.
-  std::unordered_map<std::string, bool> reached_;
+  std::unordered_map<std::string_view, bool> reached_;
 };
 
 }  // namespace korvane
