@@ -4,19 +4,18 @@
 
 namespace korvane {
 
-bool ReadBracedHead(const std::string& ACode, bool& AHasEnd, std::string& ATypeName,
-                    LineList& AValueList) {
+bool ReadBracedHead(const std::string& ACode, bool& AHasEnd, std::string& ATypeName, std::string& AValues) {
   const int semicolon = Pos(";", ACode);
   const int open = Pos("{", ACode);
   const int close = Pos("}", ACode);
   AHasEnd = semicolon > 0;
   if (AHasEnd) {
     ATypeName = Trim(CopyView(ACode, close + 1, semicolon - close - 1));
-    AValueList.Add(Copy(ACode, open + 1, close - open - 1));
+    AValues = Copy(ACode, open + 1, close - open - 1);
     return true;
   }
   if (open > 0 && !TrimView(CopyView(ACode, open + 1)).empty()) {
-    AValueList.Add(Copy(ACode, open + 1));
+    AValues = Copy(ACode, open + 1);
     return true;
   }
   return false;

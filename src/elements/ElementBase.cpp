@@ -71,7 +71,7 @@ bool CutAvailabilityMacros(std::string_view ALine, std::string& ACut, std::strin
 
 void TOCElementStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   Clear();
-  ObjectiveCCodeLines.Assign(AObjectiveCCodeLines);
+  ObjectiveCCodeLines = TextLines::Of(AObjectiveCCodeLines);
   const int count = AObjectiveCCodeLines.Count();
   if (NoteLines.Empty()) NoteLines.Reserve(static_cast<std::size_t>(count));
   std::string cut;
@@ -109,20 +109,20 @@ void TOCElementStruct::ParseWalkedText(const TextLines& AText, LineRetention ARe
   CutBlockMacros(AText, ARetention, [&](int AIndex, std::string&& ACutLine) { ACut.emplace(AIndex, std::move(ACutLine)); });
 }
 
-void TOCElementStruct::MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
+void TOCElementStruct::MoveInObjectiveCCodeLines(TextLines&& AObjectiveCCodeLines, LineRetention ARetention) {
   Clear();
   ObjectiveCCodeLines = std::move(AObjectiveCCodeLines);
   // The cuts only make the notes: the lines themselves stay as they are.
   std::string cut;
-  for (const auto& line : ObjectiveCCodeLines) {
+  for (const std::string_view line : ObjectiveCCodeLines) {
     std::string note;
     CutAvailabilityMacros(line, cut, note);
     ARetention.AddNote(NoteLines, std::move(note));
   }
 }
 
-const std::string& TOCElementStruct::CutCodeLine(int AIndex, std::string& ACut) const {
-  const std::string& line = ObjectiveCCodeLines[AIndex];
+std::string_view TOCElementStruct::CutCodeLine(int AIndex, std::string& ACut) const {
+  const std::string_view line = ObjectiveCCodeLines[AIndex];
   std::string note;
   return CutAvailabilityMacros(line, ACut, note) ? ACut : line;
 }
@@ -181,12 +181,26 @@ void TOCCodeLineElementStruct::Clear() {
 
 void TOCCodeLineElementStruct::ParseOCCodeLine(std::string ACodeLine) { StoreOCCodeLine(std::move(ACodeLine)); }
 
-const std::string& TOCCodeLineElementStruct::StoreOCCodeLine(std::string ACodeLine) {
+std::string_view TOCCodeLineElementStruct::StoreOCCodeLine(std::string ACodeLine) {
   Clear();
   return Retention.Store(std::move(ACodeLine), GenerationReads(), OCCodeLine, ObjectiveCCodeLines);
 }
 
 void TOCCodeLineElementStruct::Generated() { ODCodeLine = ODCodeLines.CommaText(); }
+
+void TOCEchoedBlockStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
+  TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
+  ReadBlock();
+}
+
+void TOCEchoedBlockStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
+  TakeText(TextLines::Of(AObjectiveCCodeLines), ARetention);
+}
+
+void TOCEchoedBlockStruct::TakeText(TextLines&& AText, LineRetention ARetention) {
+  MoveInObjectiveCCodeLines(std::move(AText), ARetention);
+  ReadBlock();
+}
 
 std::string JoinedByComma(const LineList& ALines) {
   std::string joined;

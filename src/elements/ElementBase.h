@@ -71,7 +71,7 @@ class TOCElementStruct : public InstancetypeNamer {
   std::string InstancetypeName(const std::string& AType) const override { return AType; }
 
   TOCElementStruct* Owner = nullptr;  // back reference, not owned
-  LineList ObjectiveCCodeLines;
+  TextLines ObjectiveCCodeLines;
   LineList ODCodeLines;
   LineList NoteLines;
   LineList PreDatatypeDeclareStringList;
@@ -88,10 +88,10 @@ class TOCElementStruct : public InstancetypeNamer {
 
   // The base block parse for lines the caller gives up: they move into
   // ObjectiveCCodeLines instead of being copied.
-  void MoveInObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention);
+  void MoveInObjectiveCCodeLines(TextLines&& AObjectiveCCodeLines, LineRetention ARetention);
   // Line AIndex of ObjectiveCCodeLines with the availability macros cut out,
   // as a block parse reads it; a changed line is made in ACut.
-  const std::string& CutCodeLine(int AIndex, std::string& ACut) const;
+  std::string_view CutCodeLine(int AIndex, std::string& ACut) const;
   // JoinCodeParts of the first ACount lines of ObjectiveCCodeLines, read as
   // CutCodeLine reads them.
   std::string JoinCutCodeParts(int ACount) const;
@@ -131,8 +131,8 @@ class TOCCodeLineElementStruct : public TOCElementStruct {
   // Clear, remember the line and append it to ObjectiveCCodeLines.
   void ParseOCCodeLine(std::string ACodeLine) override;
   // That base line parse; returns the stored line, stored as Retention
-  // keeps it.
-  const std::string& StoreOCCodeLine(std::string ACodeLine);
+  // keeps it, valid until the element changes.
+  std::string_view StoreOCCodeLine(std::string ACodeLine);
   std::string Note;
   std::string OCCodeLine;
   std::string ODCodeLine;
@@ -143,6 +143,24 @@ class TOCCodeLineElementStruct : public TOCElementStruct {
   virtual ReadLine GenerationReads() const { return ReadLine::Both; }
   // ODCodeLine: the comma text of the generated lines.
   void Generated() override;
+};
+
+// Base of a declaration spread over a block that is echoed whole (an
+// enumeration, a struct, a C function): however the block comes, it is kept
+// as the echo and read back from there.
+class TOCEchoedBlockStruct : public TOCCodeLineElementStruct {
+ public:
+  using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
+
+  void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
+  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) override;
+  // The text moves in as the echo, without a copy.
+  void TakeText(TextLines&& AText, LineRetention ARetention) override;
+
+ protected:
+  // Reads the declaration from ObjectiveCCodeLines, availability macros cut
+  // out.
+  virtual void ReadBlock() = 0;
 };
 
 // The lines joined by "," with no quoting: a plain generated mark.

@@ -26,23 +26,24 @@ class LineRetention {
   static constexpr LineRetention WhatGenerationReads() { return LineRetention(false); }
 
   // Stores a parsed line as ACodeLine, as the last line of AEcho, or both;
-  // returns the stored line.
-  const std::string& Store(std::string ALine, ReadLine AReads, std::string& ACodeLine, LineList& AEcho) const {
+  // returns the stored line, valid until AEcho or ACodeLine changes.
+  std::string_view Store(std::string ALine, ReadLine AReads, std::string& ACodeLine, TextLines& AEcho) const {
     const ReadLine kept = everything_ ? ReadLine::Both : AReads;
-    if (kept == ReadLine::CodeLine) {
-      ACodeLine = std::move(ALine);
-      return ACodeLine;
+    if (kept != ReadLine::Echo) ACodeLine = std::move(ALine);
+    if (kept == ReadLine::CodeLine) return ACodeLine;
+    if (kept == ReadLine::Both) {
+      AEcho.Add(std::string_view(ACodeLine));
+    } else {
+      AEcho.Add(std::move(ALine));
     }
-    if (kept == ReadLine::Both) ACodeLine = ALine;
-    AEcho.Add(std::move(ALine));
     return AEcho[AEcho.Count() - 1];
   }
   // A block's copy of its lines, for an element that is not echoed.
-  void CopyBlock(const LineList& ABlock, LineList& ACopy) const {
-    if (everything_) ACopy.Assign(ABlock);
+  void CopyBlock(const LineList& ABlock, TextLines& ACopy) const {
+    if (everything_) ACopy = TextLines::Of(ABlock);
   }
-  void CopyBlock(const TextLines& ABlock, LineList& ACopy) const {
-    if (everything_) ACopy.Assign(ABlock.ToLineList());
+  void CopyBlock(const TextLines& ABlock, TextLines& ACopy) const {
+    if (everything_) ACopy = ABlock;
   }
   // The macros cut out of one line of a block.
   void AddNote(LineList& ANotes, std::string&& ANote) const {

@@ -69,7 +69,7 @@ void ParseMethodLines(BlockLines& ALines, int& AIndex, TOCProcedureStruct& AMeth
     if (AMethod.ProcedureHasEnd) return;
     // The first line back from the echo, which the parse of the whole
     // declaration replaces.
-    method.Add(AMethod.ObjectiveCCodeLines.Take(AMethod.ObjectiveCCodeLines.Count() - 1));
+    method.Add(AMethod.ObjectiveCCodeLines.TakeLast());
   } else {
     method.Add(ALines.Keep(AIndex));
   }

@@ -39,7 +39,7 @@ std::string_view SkipLeadingMacroCalls(std::string_view AText) {
 
 void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStruct) {
   TCProcedureStruct& e = ACProcedureStruct;
-  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
+  const std::string_view codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   std::string room;
   std::string_view t = DeclarationCodeView(codeLine, e.Note, room);
@@ -149,15 +149,7 @@ void TCProcedureStruct::Clear() {
 
 void TCProcedureStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractCProcedure(std::move(ACodeLine), *this); }
 
-void TCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
-  TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  ParseOCCodeLine(JoinCutCodeParts(ObjectiveCCodeLines.Count()));
-}
-
-void TCProcedureStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
-  MoveInObjectiveCCodeLines(std::move(AObjectiveCCodeLines), ARetention);
-  ParseOCCodeLine(JoinCutCodeParts(ObjectiveCCodeLines.Count()));
-}
+void TCProcedureStruct::ReadBlock() { ParseOCCodeLine(JoinCutCodeParts(ObjectiveCCodeLines.Count())); }
 
 std::string TCProcedureStruct::GetODCodeLine(const TypeNames& ANames) const {
   std::string line;

@@ -7,15 +7,12 @@
 
 namespace korvane {
 
-class TCProcedureStruct final : public TOCCodeLineElementStruct {
+class TCProcedureStruct final : public TOCEchoedBlockStruct {
  public:
-  using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
+  using TOCEchoedBlockStruct::TOCEchoedBlockStruct;
 
   void Clear() override;
   void ParseOCCodeLine(std::string ACodeLine) override;
-  void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
-  // The same parse; the block's lines move in as its echo.
-  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) override;
 
   // The one-line Pascal declaration.
   std::string GetODCodeLine(const TypeNames& ANames) const;
@@ -38,6 +35,8 @@ class TCProcedureStruct final : public TOCCodeLineElementStruct {
  protected:
   bool HasLayout() const override { return true; }
   void WriteLayout(LineSink& ASink) const override;
+  // The declaration as the joined code of the block's lines.
+  void ReadBlock() override;
 };
 
 void ExtractCProcedure(std::string ACodeLine, TCProcedureStruct& ACProcedureStruct);

@@ -27,7 +27,7 @@ std::string HeadPart(std::string_view T, const char* AStop, TOCClassNameStruct& 
 
 void ExtractOCClassName(std::string ACodeLine, TOCClassNameStruct& AOCClassNameStruct) {
   TOCClassNameStruct& e = AOCClassNameStruct;
-  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
+  const std::string_view codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;

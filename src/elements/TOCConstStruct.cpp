@@ -59,7 +59,7 @@ void ReadType(std::string_view& AText, TOCConstStruct& AOCConstStruct, std::stri
 
 void ExtractOCConst(std::string ACodeLine, TOCConstStruct& AOCConstStruct) {
   TOCConstStruct& e = AOCConstStruct;
-  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
+  const std::string_view codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   std::string room;
   std::string_view t = DeclarationCodeView(codeLine, e.Note, room);

@@ -23,7 +23,7 @@ bool PascalStringLiteral(std::string_view AValue, std::string& AResult) {
 
 void ExtractOCDefine(std::string ACodeLine, TOCDefineStruct& AOCDefineStruct) {
   TOCDefineStruct& e = AOCDefineStruct;
-  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
+  const std::string_view codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;
@@ -54,7 +54,7 @@ void TOCDefineStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCDefine(s
 
 void TOCDefineStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention /*ARetention*/) {
   Clear();
-  ObjectiveCCodeLines = std::move(AObjectiveCCodeLines);
+  ObjectiveCCodeLines = TextLines::Of(AObjectiveCCodeLines);
   DefineIsContinued = true;
 }
 

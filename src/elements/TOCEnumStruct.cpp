@@ -72,12 +72,15 @@ std::pair<const std::string*, const std::string*> FirstTwoValueLines(const LineL
 
 void ExtractOCEnum(std::string ACodeLine, TOCEnumStruct& AOCEnumStruct) {
   TOCEnumStruct& e = AOCEnumStruct;
-  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
+  const std::string_view codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   const std::string t = RemoveNote(TrimView(codeLine), e.Note);
   if (t.empty()) return;
 
-  if (ReadBracedHead(t, e.EnumHasEnd, e.EnumTypeName, e.EnumValueList)) return;
+  if (std::string values; ReadBracedHead(t, e.EnumHasEnd, e.EnumTypeName, values)) {
+    e.EnumValueList.Add(std::move(values));
+    return;
+  }
   const int comma = Pos(",", t);
   const int leftParen = Pos("(", t);
   const int rightParen = Pos(")", t);
@@ -106,34 +109,24 @@ void TOCEnumStruct::ParseOCCodeLine(std::string ACodeLine) {
   NameIfUnnamed();
 }
 
-void TOCEnumStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
-  TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  ReadBlock();
-}
-
-void TOCEnumStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
-  MoveInObjectiveCCodeLines(std::move(AObjectiveCCodeLines), ARetention);
-  ReadBlock();
-}
-
 void TOCEnumStruct::ReadBlock() {
   const int count = ObjectiveCCodeLines.Count();
   std::string cut;
-  static const std::string kNone;
   // Read past the end as an empty line; valid until the next call.
-  const auto lineAt = [&](int AIndex) -> const std::string& { return AIndex < count ? CutCodeLine(AIndex, cut) : kNone; };
-  ExtractOCEnum(lineAt(0), *this);
+  const auto lineAt = [&](int AIndex) { return AIndex < count ? CutCodeLine(AIndex, cut) : std::string_view(); };
+  const auto commented = [](std::string_view ALine) { return std::string("//").append(ALine); };
+  ExtractOCEnum(std::string(lineAt(0)), *this);
 
   for (int i = 1; i < count; ++i) {
-    const std::string& line = lineAt(i);
+    const std::string_view line = lineAt(i);
     const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(line);
     if (kind == cltNote || kind == cltNoUse) {
-      EnumValueList.Add("//" + line);
+      EnumValueList.Add(commented(line));
     } else if (kind == cltNoteBegin) {
-      EnumValueList.Add("//" + line);
+      EnumValueList.Add(commented(line));
       do {
         ++i;
-        EnumValueList.Add("//" + lineAt(i));
+        EnumValueList.Add(commented(lineAt(i)));
       } while (!Contains(lineAt(i), "*/") && i < count - 1);
     } else if (const std::string_view code = RemoveNoteOnlyView(line); Contains(code, ";")) {
       const std::string name = ClosingLineName(code);

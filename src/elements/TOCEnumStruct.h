@@ -9,16 +9,13 @@
 
 namespace korvane {
 
-class TOCEnumStruct : public TOCCodeLineElementStruct {
+class TOCEnumStruct : public TOCEchoedBlockStruct {
  public:
-  using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
+  using TOCEchoedBlockStruct::TOCEchoedBlockStruct;
 
   // Empties the name and the value lines; EnumHasEnd and the line lists stay.
   void Clear() override;
   void ParseOCCodeLine(std::string ACodeLine) override;
-  void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
-  // The same parse; the block's lines move in as its echo.
-  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) override;
 
   std::string EnumTypeName;
   LineList EnumValueList;  // written between "(" and ");"
@@ -29,13 +26,12 @@ class TOCEnumStruct : public TOCCodeLineElementStruct {
  protected:
   bool HasLayout() const override { return !EnumValueList.Empty(); }
   void WriteLayout(LineSink& ASink) const override;
+  void ReadBlock() override;
 
  private:
   // An enumeration with values but without a name takes one from its values'
   // shared beginning, or else the next "Enum_Unknow_" number of the run.
   void NameIfUnnamed();
-  // Reads the block from ObjectiveCCodeLines, availability macros cut out.
-  void ReadBlock();
 };
 
 // Reads one line: the whole enumeration in its one-line form, else the head

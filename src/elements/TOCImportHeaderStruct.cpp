@@ -25,7 +25,7 @@ bool TakeDelimitedName(std::string_view& T, std::string_view AOpen, std::string_
 
 void ExtractOCImportHeader(std::string ACodeLine, TOCImportHeaderStruct& AOCImportHeaderStruct) {
   TOCImportHeaderStruct& e = AOCImportHeaderStruct;
-  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
+  const std::string_view codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;

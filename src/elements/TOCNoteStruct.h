@@ -13,7 +13,7 @@ class TOCNoteStruct : public TOCCodeLineElementStruct {
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
   // A gathered comment block moves in as it is.
   void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) override {
-    MoveInObjectiveCCodeLines(std::move(AObjectiveCCodeLines), ARetention);
+    MoveInObjectiveCCodeLines(TextLines::Of(AObjectiveCCodeLines), ARetention);
   }
 
  protected:

@@ -169,7 +169,7 @@ std::size_t VariadicTail(std::string_view AText, std::size_t& AEnd) {
 
 void ExtractOCProcedure(std::string ACodeLine, TOCProcedureStruct& AOCProcedureStruct) {
   TOCProcedureStruct& e = AOCProcedureStruct;
-  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
+  const std::string_view codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   // The rest is read through a view into the line; only the parts kept are copied.
   std::string room;
@@ -245,7 +245,7 @@ void TOCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines
 
 void TOCProcedureStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
   Clear();
-  ObjectiveCCodeLines = std::move(AObjectiveCCodeLines);
+  ObjectiveCCodeLines = TextLines::Of(AObjectiveCCodeLines);
   std::string joined;
   std::size_t size = 0;
   for (const auto& line : ObjectiveCCodeLines) size += 1 + line.size();

@@ -30,7 +30,7 @@ void ReadAttributes(TOCPropertyStruct& AProperty) {
 
 void ExtractOCProperty(std::string ACodeLine, TOCPropertyStruct& AOCPropertyStruct) {
   TOCPropertyStruct& e = AOCPropertyStruct;
-  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
+  const std::string_view codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   // The rest is read through a view into the line (or into blockName); only
   // the parts kept are copied.

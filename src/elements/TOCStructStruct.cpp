@@ -51,12 +51,12 @@ void ReadStructAlias(std::string_view ACode, TOCStructStruct& AStruct) {
 
 void ExtractOCStruct(std::string ACodeLine, TOCStructStruct& AOCStructStruct) {
   TOCStructStruct& e = AOCStructStruct;
-  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
+  const std::string_view codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   const std::string t = RemoveNote(TrimView(codeLine), e.Note);
   if (t.empty()) return;
 
-  ReadBracedHead(t, e.StructHasEnd, e.StructTypeName, e.StructValueList);
+  if (std::string values; ReadBracedHead(t, e.StructHasEnd, e.StructTypeName, values)) e.StructValueList.Add(values);
   if (!e.StructHasEnd) {
     // The head of a block: the record takes the tag's name unless a typedef
     // names it after the "}".
@@ -77,25 +77,15 @@ void TOCStructStruct::Clear() {
 
 void TOCStructStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCStruct(std::move(ACodeLine), *this); }
 
-void TOCStructStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
-  TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-  ReadBlock();
-}
-
-void TOCStructStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
-  MoveInObjectiveCCodeLines(std::move(AObjectiveCCodeLines), ARetention);
-  ReadBlock();
-}
-
 void TOCStructStruct::ReadBlock() {
   const int count = ObjectiveCCodeLines.Count();
   std::string cut;
-  const std::string head = count == 0 ? std::string() : CutCodeLine(0, cut);
+  const std::string head = count == 0 ? std::string() : std::string(CutCodeLine(0, cut));
   ExtractOCStruct(head, *this);
   const std::string tag = StructHasEnd ? std::string() : StructTypeName;
 
   for (int i = 1; i < count; ++i) {
-    const std::string& line = CutCodeLine(i, cut);
+    const std::string_view line = CutCodeLine(i, cut);
     const std::string_view code = RemoveNoteOnlyView(line);
     if (!Contains(code, "}")) {
       StructValueList.Add(line);
@@ -109,9 +99,9 @@ void TOCStructStruct::ReadBlock() {
   if (!tag.empty() && (!typedefHead || StructTypeName.empty())) StructTypeName = tag;
 
   Fields.reserve(static_cast<std::size_t>(StructValueList.Count()));
-  for (const auto& line : StructValueList) {
+  for (const std::string_view line : StructValueList) {
     TOCVariableStruct member;
-    member.ParseOCCodeLine(line);
+    member.ParseOCCodeLine(std::string(line));
     if (member.VariableName.empty()) continue;
     Fields.push_back({std::move(member.VariableName), std::move(member.VariableDataType), std::move(member.Note)});
   }

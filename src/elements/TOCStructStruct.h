@@ -11,25 +11,20 @@
 
 namespace korvane {
 
-class TOCStructStruct : public TOCCodeLineElementStruct {
+class TOCStructStruct : public TOCEchoedBlockStruct {
  public:
-  using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
+  using TOCEchoedBlockStruct::TOCEchoedBlockStruct;
 
   // Empties the name, the member lines and the member elements; StructHasEnd
   // and the line lists stay.
   void Clear() override;
   void ParseOCCodeLine(std::string ACodeLine) override;
-  // Reads the name from the closing line and makes one field per
-  // member line.
-  void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
-  // The same parse; the block's lines move in as its echo.
-  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) override;
 
   std::string StructTypeName;
   // What "typedef struct Tag Name;" makes Name stand for: Tag, or Pointer for
   // "typedef struct Tag *Name;". Such a line has no member lines.
   std::string StructAliasOf;
-  LineList StructValueList;  // member lines as written
+  TextLines StructValueList;  // member lines as written
   // What the record needs of a member line that declares a field: the
   // parsed line itself is not kept.
   struct Field {
@@ -43,10 +38,9 @@ class TOCStructStruct : public TOCCodeLineElementStruct {
  protected:
   bool HasLayout() const override { return !StructValueList.Empty() || !StructAliasOf.empty(); }
   void WriteLayout(LineSink& ASink) const override;
-
- private:
-  // Reads the block from ObjectiveCCodeLines, availability macros cut out.
-  void ReadBlock();
+  // Reads the name from the closing line and makes one field per member
+  // line.
+  void ReadBlock() override;
 };
 
 // Reads one line: the one-line form, or the head line of a block (its tag and

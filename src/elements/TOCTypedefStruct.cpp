@@ -11,7 +11,7 @@ namespace korvane {
 
 void ExtractOCTypedef(std::string ACodeLine, TOCTypedefStruct& AOCTypedefStruct) {
   TOCTypedefStruct& e = AOCTypedefStruct;
-  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
+  const std::string_view codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   e.Note = Concat("//", codeLine, "\r\n", e.Note);

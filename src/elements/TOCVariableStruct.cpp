@@ -10,7 +10,7 @@ namespace korvane {
 
 void ExtractOCVariable(std::string ACodeLine, TOCVariableStruct& AOCVariableStruct) {
   TOCVariableStruct& e = AOCVariableStruct;
-  const std::string& codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
+  const std::string_view codeLine = e.StoreOCCodeLine(std::move(ACodeLine));
 
   std::string_view t = RemoveNoteView(TrimView(codeLine), e.Note);
   if (t.empty()) return;

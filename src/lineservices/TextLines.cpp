@@ -7,22 +7,30 @@
 
 namespace korvane {
 
-TextLines::TextLines(std::string AText) : text_(std::move(AText)) {
-  if (text_.size() > std::numeric_limits<std::uint32_t>::max()) throw EInputTooLarge();
-  const std::string_view text = WithoutByteOrderMark(text_);
-  const std::size_t offset = text_.size() - text.size();
-  starts_.clear();
+namespace {
+
+constexpr std::size_t kMaxText = std::numeric_limits<std::uint32_t>::max();
+
+}  // namespace
+
+TextLines::TextLines(std::string AText) {
+  if (AText.size() > kMaxText) throw EInputTooLarge();
+  const std::string_view text = WithoutByteOrderMark(AText);
+  const std::size_t offset = AText.size() - text.size();
+  std::vector<std::uint32_t> starts;
   // Room for every line at once: grown step by step, a long text's starts
   // would hold up to twice the room they need.
-  starts_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 2);
-  ForEachLineRange(text, [&](std::size_t AStart, std::size_t) { starts_.push_back(static_cast<std::uint32_t>(offset + AStart)); });
-  starts_.push_back(static_cast<std::uint32_t>(text_.size()));
+  starts.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 2);
+  ForEachLineRange(text, [&](std::size_t AStart, std::size_t) { starts.push_back(static_cast<std::uint32_t>(offset + AStart)); });
+  starts.push_back(static_cast<std::uint32_t>(AText.size()));
+  body_ = std::make_unique<Body>(Body{std::move(AText), std::move(starts)});
 }
 
 TextLines TextLines::Of(const LineList& ALines) {
+  if (ALines.Empty()) return TextLines();
   std::size_t size = 0;
   for (const std::string& line : ALines) size += line.size() + 1;
-  if (size > std::numeric_limits<std::uint32_t>::max()) throw EInputTooLarge();
+  if (size > kMaxText) throw EInputTooLarge();
   std::string text;
   text.reserve(size);
   std::vector<std::uint32_t> starts;
@@ -36,10 +44,68 @@ TextLines TextLines::Of(const LineList& ALines) {
   return TextLines(std::move(text), std::move(starts));
 }
 
+TextLines::TextLines(const TextLines& AOther) {
+  if (AOther.body_) body_ = std::make_unique<Body>(*AOther.body_);
+}
+
+TextLines& TextLines::operator=(const TextLines& AOther) {
+  if (this != &AOther) body_ = AOther.body_ ? std::make_unique<Body>(*AOther.body_) : nullptr;
+  return *this;
+}
+
+TextLines::~TextLines() = default;
+
+void TextLines::Add(std::string_view ALine) {
+  if (!body_) {
+    Add(std::string(ALine));
+    return;
+  }
+  std::string& text = body_->text;
+  if (text.size() + ALine.size() + 2 > kMaxText) throw EInputTooLarge();
+  if (body_->starts.empty()) body_->starts = {0, static_cast<std::uint32_t>(text.size())};
+  // The last line may end without a line break (a text read from a file, a
+  // line moved in).
+  const int count = Count();
+  if (count > 0 && text.size() > body_->starts[static_cast<std::size_t>(count) - 1] && text.back() != '\n' &&
+      text.back() != '\r') {
+    text.push_back('\n');
+    body_->starts.back() = static_cast<std::uint32_t>(text.size());
+  }
+  text.append(ALine).push_back('\n');
+  body_->starts.push_back(static_cast<std::uint32_t>(text.size()));
+}
+
+void TextLines::Add(std::string&& ALine) {
+  if (body_) {
+    Add(std::string_view(ALine));
+    return;
+  }
+  if (ALine.size() > kMaxText) throw EInputTooLarge();
+  body_ = std::make_unique<Body>(Body{std::move(ALine), {}});
+}
+
+std::string TextLines::TakeLast() {
+  std::string last((*this)[Count() - 1]);
+  if (Count() == 1) {
+    body_.reset();
+  } else if (Count() > 1) {
+    body_->starts.pop_back();
+    body_->text.resize(body_->starts.back());
+  }
+  return last;
+}
+
 LineList TextLines::ToLineList(std::size_t ARoomForMore) const {
   LineList lines = LineList::InputLines();
   lines.Reserve(static_cast<std::size_t>(Count()) + ARoomForMore);
   for (int i = 0; i < Count(); ++i) lines.Add(std::string((*this)[i]));
+  return lines;
+}
+
+std::vector<std::string> TextLines::Lines() const {
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(Count()));
+  for (const std::string_view line : *this) lines.emplace_back(line);
   return lines;
 }
 

@@ -43,5 +43,37 @@ TEST(TextLines, TakesTheLinesOfAListAsTheyStand) {
   EXPECT_EQ(TextLines::Of(LineList()).Count(), 0);
 }
 
+// An element's echo is built line by line, after a text read whole or from
+// nothing, and gives back its last line; every line reads as it was added.
+TEST(TextLines, AddsAndTakesBackLinesAfterAnyText) {
+  const std::string texts[] = {"", "a", "a\r\n", "a\r", "a\n\n", "\xEF\xBB\xBF", "\xEF\xBB\xBF" "b"};
+  for (const std::string& text : texts) {
+    TextLines lines(text);
+    Lines expected = SplitIntoLines(WithoutByteOrderMark(text));
+    for (std::string added : {"", "x y", "a line longer than a short string"}) {
+      expected.push_back(added);
+      lines.Add(std::string_view(added));
+      EXPECT_EQ(lines.Lines(), expected) << ::testing::PrintToString(text);
+    }
+    EXPECT_EQ(lines.TakeLast(), expected.back());
+    expected.pop_back();
+    lines.Add(std::string("moved"));
+    expected.emplace_back("moved");
+    EXPECT_EQ(lines.Lines(), expected) << ::testing::PrintToString(text);
+  }
+
+  TextLines echo;
+  echo.Add(std::string("first"));
+  const TextLines copy = echo;
+  echo.Add("second");
+  EXPECT_EQ(echo.Lines(), (Lines{"first", "second"}));
+  EXPECT_EQ(copy.Lines(), Lines{"first"});
+  EXPECT_EQ(echo.TakeLast(), "second");
+  EXPECT_EQ(echo.TakeLast(), "first");
+  EXPECT_TRUE(echo.Empty());
+  echo.Add("");
+  EXPECT_EQ(echo.Lines(), Lines{""});
+}
+
 }  // namespace
 }  // namespace korvane
