@@ -132,9 +132,9 @@ class LineList {
   std::vector<std::string>::const_iterator end() const { return Lines().end(); }
 
  private:
-  // Why: an element holds up to eleven line lists and most stay empty; a
-  // list that is one pointer, null until it holds something, keeps a method
-  // element at a third of its size (bench/memory-shapes.sh, @protocol blocks).
+  // Why: an element holds up to seven line lists and most stay empty; a
+  // list that is one pointer, null until it holds something, takes a method
+  // element from 648 to 392 bytes (bench/memory-shapes.sh, @protocol blocks).
   struct Body {
     PastEnd pastEnd = PastEnd::Raise;
     std::vector<std::string> lines;

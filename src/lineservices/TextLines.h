@@ -93,8 +93,9 @@ class TextLines {
   struct Body {
     std::string text;
     // Where each line starts, then where the text ends; empty for a single
-    // line, the whole text. Why: most elements echo one line, and a second
-    // allocation for it made a conversion 2 % slower (bench/ConversionBench.cpp).
+    // line, the whole text. Why: most elements echo one line; without a
+    // second allocation for it a conversion runs 0.7 % fewer instructions
+    // (bench/ConversionBench.cpp).
     std::vector<std::uint32_t> starts;
   };
   // Null while there are no lines: elements hold an echo each, and a pointer
