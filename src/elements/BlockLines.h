@@ -12,10 +12,7 @@
 namespace korvane {
 
 // A walk reads the lines through operator[] (past the end as the lines
-// read) and asks Keep for every line an element stores. When the walk's
-// caller has given a block's lines up, Keep moves the line out of the list,
-// leaving it empty: a line is kept at most once and never read again after
-// that.
+// read) and asks Keep for a copy of every line an element stores.
 // Lines of a text that read otherwise than they stand, by index: those a
 // block parse cut availability macros out of.
 using CutLines = std::unordered_map<int, std::string>;
@@ -26,12 +23,8 @@ class BlockLines {
   // lines are copies, and the elements keep what ARetention keeps.
   BlockLines(const TextLines& ALines, LineRetention ARetention, const CutLines* ACut = nullptr)
       : text_(&ALines), cut_(ACut), retention_(ARetention) {}
-  // A block's lines the caller still needs: kept lines are copies, and the
-  // elements keep everything.
+  // A block's lines the caller still needs: the elements keep everything.
   explicit BlockLines(const LineList& ALines) : list_(&ALines) {}
-  // A block's lines the caller has given up; the elements keep what
-  // ARetention keeps.
-  BlockLines(LineList& ALines, LineRetention ARetention) : list_(&ALines), given_(&ALines), retention_(ARetention) {}
 
   int Count() const { return text_ ? text_->Count() : list_->Count(); }
   LineRetention Retention() const { return retention_; }
@@ -43,16 +36,12 @@ class BlockLines {
     return (*text_)[AIndex];
   }
   // Line AIndex for an element to keep; past the end as operator[] reads it.
-  std::string Keep(int AIndex) {
-    if (given_ && AIndex >= 0 && AIndex < given_->Count()) return given_->Take(AIndex);
-    return std::string((*this)[AIndex]);
-  }
+  std::string Keep(int AIndex) const { return std::string((*this)[AIndex]); }
 
  private:
   const TextLines* text_ = nullptr;
   const CutLines* cut_ = nullptr;
   const LineList* list_ = nullptr;
-  LineList* given_ = nullptr;  // the same list, when the walk may take its lines
   LineRetention retention_ = LineRetention::Everything();
 };
 

@@ -83,23 +83,10 @@ void TOCElementStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) 
   }
 }
 
-void TOCElementStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention /*ARetention*/) {
-  ParseObjectiveCCodeLines(AObjectiveCCodeLines);
-}
-
-void TOCElementStruct::TakeText(TextLines&& AText, LineRetention ARetention) {
-  // An element that keeps the lines as its echo adds its head line again:
-  // with room for it, the list is never copied to grow.
-  LineList lines = AText.ToLineList(1);
-  AText = TextLines();
-  TakeObjectiveCCodeLines(std::move(lines), ARetention);
-}
-
-void TOCElementStruct::ParseWalkedBlock(LineList& AObjectiveCCodeLines, LineRetention ARetention) {
-  Clear();
-  ARetention.CopyBlock(AObjectiveCCodeLines, ObjectiveCCodeLines);
-  CutBlockMacros(AObjectiveCCodeLines, ARetention,
-                 [&](int AIndex, std::string&& ACut) { AObjectiveCCodeLines.Set(AIndex, std::move(ACut)); });
+void TOCElementStruct::TakeText(TextLines&& AText, LineRetention /*ARetention*/) {
+  LineList lines = AText.ToLineList();
+  AText.Clear();
+  ParseObjectiveCCodeLines(lines);
 }
 
 void TOCElementStruct::ParseWalkedText(const TextLines& AText, LineRetention ARetention,
@@ -191,10 +178,6 @@ void TOCCodeLineElementStruct::Generated() { ODCodeLine = ODCodeLines.CommaText(
 void TOCEchoedBlockStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) {
   TOCElementStruct::ParseObjectiveCCodeLines(AObjectiveCCodeLines);
   ReadBlock();
-}
-
-void TOCEchoedBlockStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
-  TakeText(TextLines::Of(AObjectiveCCodeLines), ARetention);
 }
 
 void TOCEchoedBlockStruct::TakeText(TextLines&& AText, LineRetention ARetention) {

@@ -43,11 +43,8 @@ class TOCElementStruct : public InstancetypeNamer {
   // availability macros out of the caller's lines.
   virtual void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines);
   // The block parse for lines the caller gives up: an element may move them
-  // instead of copying them, and keeps what ARetention keeps. By default the
-  // block parse itself.
-  virtual void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention);
-  // The block parse of a whole text the caller gives up: by default, its
-  // lines taken as a list.
+  // in instead of copying them, and keeps what ARetention keeps. By default
+  // the block parse of them as a list.
   virtual void TakeText(TextLines&& AText, LineRetention ARetention);
   // The element's lines, built by its layout into ODCodeLines on the first
   // call after a parse (an element without a layout returns ODCodeLines as
@@ -96,10 +93,9 @@ class TOCElementStruct : public InstancetypeNamer {
   // CutCodeLine reads them.
   std::string JoinCutCodeParts(int ACount) const;
   // The base block parse of a block that walks its member lines itself: it
-  // clears and cuts the availability macros out of the given lines, keeping
-  // the block's copy and notes as ARetention keeps them.
-  void ParseWalkedBlock(LineList& AObjectiveCCodeLines, LineRetention ARetention);
-  // The same for a block given as text; the cut lines go into ACut.
+  // clears and cuts the availability macros out of the lines (the cut lines
+  // go into ACut), keeping the block's copy and notes as ARetention keeps
+  // them.
   void ParseWalkedText(const TextLines& AText, LineRetention ARetention, std::unordered_map<int, std::string>& ACut);
   // Cuts the availability macros out of every line of ALines, handing each
   // changed line to AOnCut(index, line); the notes go where ARetention keeps
@@ -153,7 +149,6 @@ class TOCEchoedBlockStruct : public TOCCodeLineElementStruct {
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
 
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
-  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) override;
   // The text moves in as the echo, without a copy.
   void TakeText(TextLines&& AText, LineRetention ARetention) override;
 

@@ -39,9 +39,6 @@ class LineRetention {
     return AEcho[AEcho.Count() - 1];
   }
   // A block's copy of its lines, for an element that is not echoed.
-  void CopyBlock(const LineList& ABlock, TextLines& ACopy) const {
-    if (everything_) ACopy = TextLines::Of(ABlock);
-  }
   void CopyBlock(const TextLines& ABlock, TextLines& ACopy) const {
     if (everything_) ACopy = ABlock;
   }

@@ -28,7 +28,7 @@ std::unique_ptr<TOCElementStruct> LineMember(TOCCodeLineBeginType AKind, std::st
 }
 
 std::unique_ptr<TOCElementStruct> GatherBlockComment(BlockLines& ALines, int& AIndex) {
-  LineList comment;
+  TextLines comment;
   std::string first = AnsiReplaceStr(ALines[AIndex], "/*", "{");
   if (Contains(first, "*/")) {
     comment.Add(AnsiReplaceStr(first, "*/", "}"));
@@ -40,11 +40,11 @@ std::unique_ptr<TOCElementStruct> GatherBlockComment(BlockLines& ALines, int& AI
         comment.Add(AnsiReplaceStr(ALines[AIndex], "*/", "}"));
         break;
       }
-      comment.Add(ALines.Keep(AIndex));
+      comment.Add(ALines[AIndex]);
     } while (AIndex < ALines.Count());
   }
   auto note = std::make_unique<TOCNoteStruct>();
-  note->TakeObjectiveCCodeLines(std::move(comment), ALines.Retention());
+  note->TakeText(std::move(comment), ALines.Retention());
   return note;
 }
 
@@ -63,7 +63,7 @@ bool FirstLineNeedsParse(std::string_view ALine) {
 }  // namespace
 
 void ParseMethodLines(BlockLines& ALines, int& AIndex, TOCProcedureStruct& AMethod) {
-  LineList method;
+  TextLines method;
   if (FirstLineNeedsParse(ALines[AIndex])) {
     AMethod.ParseOCCodeLine(ALines.Keep(AIndex));
     if (AMethod.ProcedureHasEnd) return;
@@ -71,16 +71,15 @@ void ParseMethodLines(BlockLines& ALines, int& AIndex, TOCProcedureStruct& AMeth
     // declaration replaces.
     method.Add(AMethod.ObjectiveCCodeLines.TakeLast());
   } else {
-    method.Add(ALines.Keep(AIndex));
+    method.Add(ALines[AIndex]);
   }
   do {
     ++AIndex;
-    std::string line = ALines.Keep(AIndex);
-    const bool last = Contains(line, ";");
-    method.Add(std::move(line));
-    if (last) break;
+    const std::string_view line = ALines[AIndex];
+    method.Add(line);
+    if (Contains(line, ";")) break;
   } while (AIndex < ALines.Count());
-  AMethod.TakeObjectiveCCodeLines(std::move(method), ALines.Retention());
+  AMethod.TakeText(std::move(method), ALines.Retention());
 }
 
 void AddMember(BlockLines& ALines, int& AIndex, TOCCodeLineBeginType AKind,

@@ -52,9 +52,9 @@ void TOCDefineStruct::Clear() {
 
 void TOCDefineStruct::ParseOCCodeLine(std::string ACodeLine) { ExtractOCDefine(std::move(ACodeLine), *this); }
 
-void TOCDefineStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention /*ARetention*/) {
+void TOCDefineStruct::TakeText(TextLines&& AText, LineRetention /*ARetention*/) {
   Clear();
-  ObjectiveCCodeLines = TextLines::Of(AObjectiveCCodeLines);
+  ObjectiveCCodeLines = std::move(AText);
   DefineIsContinued = true;
 }
 

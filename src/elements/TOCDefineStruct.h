@@ -18,7 +18,7 @@ class TOCDefineStruct : public TOCCodeLineElementStruct {
   void ParseOCCodeLine(std::string ACodeLine) override;
   // The lines of a define continued over several lines: a macro body, which
   // no constant can hold, so they are only echoed.
-  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) override;
+  void TakeText(TextLines&& AText, LineRetention ARetention) override;
 
   std::string DefineName;
   // unwrapped, a leading "0x" written "$", a lone string literal in Pascal quotes

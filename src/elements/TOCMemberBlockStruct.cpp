@@ -15,12 +15,6 @@ void TOCMemberBlockStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLin
   WalkMembers(lines);
 }
 
-void TOCMemberBlockStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
-  ParseWalkedBlock(AObjectiveCCodeLines, ARetention);
-  BlockLines lines(AObjectiveCCodeLines, ARetention);
-  WalkMembers(lines);
-}
-
 void TOCMemberBlockStruct::TakeText(TextLines&& AText, LineRetention ARetention) {
   CutLines cut;
   ParseWalkedText(AText, ARetention, cut);

@@ -16,10 +16,8 @@ class TOCMemberBlockStruct : public TOCElementStruct {
   // Frees the members.
   void Clear() override;
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
-  // The same walk; the members take their lines out of the block. The
-  // block's own copy of its lines is kept as ARetention keeps it.
-  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) override;
   // The same walk over the text in place; the members copy their lines.
+  // The block's own copy of its lines is kept as ARetention keeps it.
   void TakeText(TextLines&& AText, LineRetention ARetention) override;
 
   ElementList OCCodeLineElementStructList;

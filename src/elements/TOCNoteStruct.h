@@ -12,8 +12,8 @@ class TOCNoteStruct : public TOCCodeLineElementStruct {
  public:
   using TOCCodeLineElementStruct::TOCCodeLineElementStruct;
   // A gathered comment block moves in as it is.
-  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) override {
-    MoveInObjectiveCCodeLines(TextLines::Of(AObjectiveCCodeLines), ARetention);
+  void TakeText(TextLines&& AText, LineRetention ARetention) override {
+    MoveInObjectiveCCodeLines(std::move(AText), ARetention);
   }
 
  protected:

@@ -243,16 +243,16 @@ void TOCProcedureStruct::ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines
   ParseOCCodeLine(JoinCodeParts(AObjectiveCCodeLines));
 }
 
-void TOCProcedureStruct::TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) {
+void TOCProcedureStruct::TakeText(TextLines&& AText, LineRetention ARetention) {
   Clear();
-  ObjectiveCCodeLines = TextLines::Of(AObjectiveCCodeLines);
+  ObjectiveCCodeLines = std::move(AText);
   std::string joined;
   std::size_t size = 0;
-  for (const auto& line : ObjectiveCCodeLines) size += 1 + line.size();
+  for (const std::string_view line : ObjectiveCCodeLines) size += 1 + line.size();
   joined.reserve(size);
   std::string cut;
   std::string note;
-  for (const auto& line : ObjectiveCCodeLines) {
+  for (const std::string_view line : ObjectiveCCodeLines) {
     const bool changed = CutAvailabilityMacros(line, cut, note);
     joined.append(" ").append(RemoveNoteOnlyView(changed ? cut : line));
     ARetention.AddNote(NoteLines, std::move(note));

@@ -20,7 +20,7 @@ class TOCProcedureStruct final : public TOCCodeLineElementStruct {
   void ParseObjectiveCCodeLines(LineList& AObjectiveCCodeLines) override;
   // The same for lines the caller has no further use for: they move into
   // ObjectiveCCodeLines instead of being copied.
-  void TakeObjectiveCCodeLines(LineList&& AObjectiveCCodeLines, LineRetention ARetention) override;
+  void TakeText(TextLines&& AText, LineRetention ARetention) override;
   // Every further GenerateODCodeLines call adds one more empty line at the end.
   int EmptyLinesPerFurtherCall() const override { return 1; }
   // In an interface block (the owner), "instancetype" is the interface's class.

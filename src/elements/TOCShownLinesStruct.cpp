@@ -8,22 +8,12 @@ namespace korvane {
 
 void TOCShownLinesStruct::Add(const TOCElementStruct& AMember) {
   // Lines that declare nothing meet no type names.
-  LineList shown;
-  LineListSink sink(shown);
+  TextLinesSink sink(lines_);
   AMember.WriteODCodeLines(sink);
-  for (const std::string& line : shown) {
-    lines_ += line;
-    lines_ += '\n';
-  }
 }
 
 void TOCShownLinesStruct::WriteLayout(LineSink& ASink) const {
-  const std::string_view lines = lines_;
-  for (std::size_t start = 0; start < lines.size();) {
-    const std::size_t end = lines.find('\n', start);
-    ASink.Add(lines.substr(start, end - start));
-    start = end + 1;
-  }
+  for (const std::string_view line : lines_) ASink.Add(line);
 }
 
 void AddShownLines(ElementList& AMembers, std::unique_ptr<TOCElementStruct> AMember) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "elements/ElementBase.h"
 
@@ -18,12 +17,11 @@ class TOCShownLinesStruct final : public TOCElementStruct {
   void Add(const TOCElementStruct& AMember);
 
  protected:
-  bool HasLayout() const override { return !lines_.empty(); }
+  bool HasLayout() const override { return !lines_.Empty(); }
   void WriteLayout(LineSink& ASink) const override;
 
  private:
-  // Each line followed by "\n": lines read from a header hold no line break.
-  std::string lines_;
+  TextLines lines_;
 };
 
 // Adds AMember to AMembers, or its lines to the shown lines that end them.

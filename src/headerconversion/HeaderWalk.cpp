@@ -40,12 +40,12 @@ bool ClosesBlock(BlockEnd AEnd, std::string_view ALine) {
 // element's member walk ran past the end of the block (a member left open
 // there): the type names the element met are then dropped from the
 // conversion state, which gains only names that reach the output.
-bool ReadsWalkedBlock(TOCElementStruct& AElement, LineList&& ABlock, LineRetention ARetention) {
+bool ReadsWalkedBlock(TOCElementStruct& AElement, TextLines&& ABlock, LineRetention ARetention) {
   TConversionState& state = ConversionState();
   const int pointerTypes = state.ParsedPointerDataTypes.Count();
   const int allTypes = state.ParsedAllDataTypes.Count();
   try {
-    AElement.TakeObjectiveCCodeLines(std::move(ABlock), ARetention);
+    AElement.TakeText(std::move(ABlock), ARetention);
     return true;
   } catch (const EListError&) {
     state.ParsedPointerDataTypes.Truncate(pointerTypes);
@@ -58,9 +58,9 @@ bool ReadsWalkedBlock(TOCElementStruct& AElement, LineList&& ABlock, LineRetenti
 // whose lines, the first saying what happened, are echoed as "//" + line.
 constexpr std::string_view kNotConverted = " Korvane: declaration not converted";
 
-std::unique_ptr<TOCElementStruct> CommentedOut(LineList&& ALines, LineRetention ARetention) {
+std::unique_ptr<TOCElementStruct> CommentedOut(TextLines&& ALines, LineRetention ARetention) {
   auto note = std::make_unique<TOCNoteStruct>();
-  note->TakeObjectiveCCodeLines(std::move(ALines), ARetention);
+  note->TakeText(std::move(ALines), ARetention);
   return note;
 }
 
@@ -71,7 +71,6 @@ UnconvertedDeclarations WalkHeaderElements(const TextLines& ALines, LineRetentio
   BlockLines lines(ALines, ARetention);
   DeclaredClasses declared(ALines);
   UnconvertedDeclarations unconverted;
-  LineList block;
   for (int i = 0; i < ALines.Count(); ++i) {
     const int first = i;
     const TOCCodeLineBeginType kind = CheckOCCodeLineBeginType(ALines[i]);
@@ -84,21 +83,21 @@ UnconvertedDeclarations WalkHeaderElements(const TextLines& ALines, LineRetentio
     if (started.blockEnd != BlockEnd::None) {
       // The block's first line is read again as part of it, and its closing
       // line too; the walk resumes after that.
-      block.Clear();
-      block.Add(lines.Keep(i));
+      TextLines block;
+      block.Add(lines[i]);
       do {
         ++i;
-        block.Add(lines.Keep(i));
-        if (ClosesBlock(started.blockEnd, block[block.Count() - 1])) break;
+        block.Add(lines[i]);
+        if (ClosesBlock(started.blockEnd, lines[i])) break;
       } while (i < ALines.Count());
       // Only interfaces and protocols walk their block's lines on their own,
       // and so may read past its end; the header's lines then echo the block.
       if (started.blockEnd != BlockEnd::AtEnd) {
-        started.element->TakeObjectiveCCodeLines(std::move(block), ARetention);
+        started.element->TakeText(std::move(block), ARetention);
       } else if (!ReadsWalkedBlock(*started.element, std::move(block), ARetention)) {
-        LineList echoed;
-        echoed.Add(std::string(kNotConverted));
-        for (int k = first; k <= i; ++k) echoed.Add(std::string(ALines[k]));
+        TextLines echoed;
+        echoed.Add(kNotConverted);
+        for (int k = first; k <= i; ++k) echoed.Add(ALines[k]);
         started.element = CommentedOut(std::move(echoed), ARetention);
         unconverted.push_back(first + 1);
       }

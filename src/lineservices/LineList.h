@@ -85,6 +85,8 @@ class LineList {
 
   int Count() const { return static_cast<int>(Lines().size()); }
   bool Empty() const { return Lines().empty(); }
+  // What reading past the end does.
+  PastEnd Behaviour() const { return body_ ? body_->pastEnd : PastEnd::Raise; }
 
   // Reads line `index`; past the end as the list's behaviour says.
   const std::string& operator[](int index) const;
@@ -145,7 +147,6 @@ class LineList {
   };
   static const std::vector<std::string> kNoLines;
 
-  PastEnd Behaviour() const { return body_ ? body_->pastEnd : PastEnd::Raise; }
   // After a move: an empty list that reads past its end as the list its
   // lines moved to.
   void KeepBehaviourOf(const LineList& AMovedTo);

@@ -23,11 +23,11 @@ TextLines::TextLines(std::string AText) {
   starts.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 2);
   ForEachLineRange(text, [&](std::size_t AStart, std::size_t) { starts.push_back(static_cast<std::uint32_t>(offset + AStart)); });
   starts.push_back(static_cast<std::uint32_t>(AText.size()));
-  body_ = std::make_unique<Body>(Body{std::move(AText), std::move(starts)});
+  body_ = std::make_unique<Body>(Body{PastEnd::EmptyLine, std::move(AText), std::move(starts)});
 }
 
 TextLines TextLines::Of(const LineList& ALines) {
-  if (ALines.Empty()) return TextLines();
+  TextLines lines;
   std::size_t size = 0;
   for (const std::string& line : ALines) size += line.size() + 1;
   if (size > kMaxText) throw EInputTooLarge();
@@ -41,7 +41,8 @@ TextLines TextLines::Of(const LineList& ALines) {
     text += '\n';
   }
   starts.push_back(static_cast<std::uint32_t>(text.size()));
-  return TextLines(std::move(text), std::move(starts));
+  lines.body_ = std::make_unique<Body>(Body{PastEnd::EmptyLine, std::move(text), std::move(starts)});
+  return lines;
 }
 
 TextLines::TextLines(const TextLines& AOther) {
@@ -81,23 +82,29 @@ void TextLines::Add(std::string&& ALine) {
     return;
   }
   if (ALine.size() > kMaxText) throw EInputTooLarge();
-  body_ = std::make_unique<Body>(Body{std::move(ALine), {}});
+  body_ = std::make_unique<Body>(Body{PastEnd::Raise, std::move(ALine), {}});
 }
 
 std::string TextLines::TakeLast() {
+  if (Count() == 0) return {};
   std::string last((*this)[Count() - 1]);
-  if (Count() == 1) {
+  if (body_->starts.empty()) {
     body_.reset();
-  } else if (Count() > 1) {
+  } else {
     body_->starts.pop_back();
     body_->text.resize(body_->starts.back());
   }
   return last;
 }
 
-LineList TextLines::ToLineList(std::size_t ARoomForMore) const {
-  LineList lines = LineList::InputLines();
-  lines.Reserve(static_cast<std::size_t>(Count()) + ARoomForMore);
+std::string_view TextLines::PastTheEnd(int AIndex) const {
+  if (Behaviour() == PastEnd::Raise) throw EListError(AIndex);
+  return {};
+}
+
+LineList TextLines::ToLineList() const {
+  LineList lines(Behaviour());
+  lines.Reserve(static_cast<std::size_t>(Count()));
   for (int i = 0; i < Count(); ++i) lines.Add(std::string((*this)[i]));
   return lines;
 }

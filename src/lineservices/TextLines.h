@@ -16,14 +16,20 @@
 
 namespace korvane {
 
+// Reading past the end follows the line list's rule: the lines of an input
+// text read as empty lines there, lines the engine gathers raise EListError.
 class TextLines {
  public:
+  using PastEnd = LineList::PastEnd;
+
+  // Lines the engine gathers.
   TextLines() = default;
-  // Splits at CR LF, LF or CR, as a line list reads a file; a byte-order
-  // mark at the start is skipped. A text of 4 GiB or more raises
-  // EInputTooLarge.
+  // An input text's lines. Splits at CR LF, LF or CR, as a line list reads a
+  // file; a byte-order mark at the start is skipped. A text of 4 GiB or more
+  // raises EInputTooLarge.
   explicit TextLines(std::string AText);
-  // The lines of a list, each as it stands (lines hold no line break).
+  // The lines of a list as an input text's lines, each as it stands (lines
+  // hold no line break).
   static TextLines Of(const LineList& ALines);
 
   TextLines(const TextLines& AOther);
@@ -37,9 +43,10 @@ class TextLines {
     return body_->starts.empty() ? 1 : static_cast<int>(body_->starts.size()) - 1;
   }
   bool Empty() const { return Count() == 0; }
-  // Line AIndex; outside the lines an empty line, as input lines read.
+  PastEnd Behaviour() const { return body_ ? body_->pastEnd : PastEnd::Raise; }
+  // Line AIndex; outside the lines as Behaviour says.
   std::string_view operator[](int AIndex) const {
-    if (AIndex < 0 || AIndex >= Count()) return {};
+    if (AIndex < 0 || AIndex >= Count()) return PastTheEnd(AIndex);
     const std::string& text = body_->text;
     const std::vector<std::uint32_t>& starts = body_->starts;
     const std::size_t start = starts.empty() ? 0 : starts[static_cast<std::size_t>(AIndex)];
@@ -56,13 +63,12 @@ class TextLines {
   // elements echo one line).
   void Add(std::string&& ALine);
   void Add(const char* ALine) { Add(std::string_view(ALine)); }
-  // Removes the last line and returns it.
+  // Removes the last line and returns it; nothing without lines.
   std::string TakeLast();
   void Clear() { body_.reset(); }
 
-  // The lines as a list, read past the end as empty lines, with room for
-  // ARoomForMore lines more.
-  LineList ToLineList(std::size_t ARoomForMore = 0) const;
+  // The lines as a list that reads past its end as these lines do.
+  LineList ToLineList() const;
   // The lines as strings.
   std::vector<std::string> Lines() const;
 
@@ -91,6 +97,7 @@ class TextLines {
 
  private:
   struct Body {
+    PastEnd pastEnd = PastEnd::Raise;
     std::string text;
     // Where each line starts, then where the text ends; empty for a single
     // line, the whole text. Why: most elements echo one line; without a
@@ -102,8 +109,8 @@ class TextLines {
   // keeps an element small.
   std::unique_ptr<Body> body_;
 
-  TextLines(std::string AText, std::vector<std::uint32_t> AStarts)
-      : body_(std::make_unique<Body>(Body{std::move(AText), std::move(AStarts)})) {}
+  // Outside the lines: an empty line, or EListError.
+  std::string_view PastTheEnd(int AIndex) const;
 };
 
 }  // namespace korvane

@@ -34,7 +34,13 @@ TEST(TextLines, ReadsEmptyLinesOutsideTheText) {
   EXPECT_EQ(lines[-1], "");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines.ToLineList()[5], "");
-  EXPECT_EQ(TextLines()[0], "");
+  EXPECT_EQ(TextLines::Of(LineList{"a"})[1], "");
+  // Lines the engine gathers raise there, as its line lists do.
+  TextLines gathered;
+  EXPECT_THROW((void)gathered[0], EListError);
+  gathered.Add("a");
+  EXPECT_THROW((void)gathered[1], EListError);
+  EXPECT_THROW((void)gathered.ToLineList()[1], EListError);
 }
 
 TEST(TextLines, TakesTheLinesOfAListAsTheyStand) {
