@@ -6,14 +6,39 @@
 
 namespace korvane {
 
-void TOCShownLinesStruct::Add(const TOCElementStruct& AMember) {
+namespace {
+
+// Appends each line and a line break to a text: a member's shown lines are
+// written straight into the run that keeps them.
+class JoinedLinesSink final : public LineSink {
+ public:
+  explicit JoinedLinesSink(std::string& AText) : text_(AText) {}
+  void Put(std::size_t ATabs, std::span<const std::string_view> AParts) override {
+    text_.append(ATabs, '\t');
+    for (const std::string_view part : AParts) text_.append(part);
+    text_ += '\n';
+  }
   // Lines that declare nothing meet no type names.
-  TextLinesSink sink(lines_);
+  TypeNames Names() const override { return ParsedTypeNames(); }
+
+ private:
+  std::string& text_;
+};
+
+}  // namespace
+
+void TOCShownLinesStruct::Add(const TOCElementStruct& AMember) {
+  JoinedLinesSink sink(lines_);
   AMember.WriteODCodeLines(sink);
 }
 
 void TOCShownLinesStruct::WriteLayout(LineSink& ASink) const {
-  for (const std::string_view line : lines_) ASink.Add(line);
+  const std::string_view lines = lines_;
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t end = lines.find('\n', start);
+    ASink.Add(lines.substr(start, end - start));
+    start = end + 1;
+  }
 }
 
 void AddShownLines(ElementList& AMembers, std::unique_ptr<TOCElementStruct> AMember) {

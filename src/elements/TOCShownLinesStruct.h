@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "elements/ElementBase.h"
 
@@ -17,11 +18,12 @@ class TOCShownLinesStruct final : public TOCElementStruct {
   void Add(const TOCElementStruct& AMember);
 
  protected:
-  bool HasLayout() const override { return !lines_.Empty(); }
+  bool HasLayout() const override { return !lines_.empty(); }
   void WriteLayout(LineSink& ASink) const override;
 
  private:
-  TextLines lines_;
+  // Each line followed by "\n": lines read from a header hold no line break.
+  std::string lines_;
 };
 
 // Adds AMember to AMembers, or its lines to the shown lines that end them.

@@ -17,10 +17,4 @@ void LineListSink::Put(std::size_t ATabs, std::string&& ALine) {
   lines_.Add(std::move(ALine));
 }
 
-void TextLinesSink::Put(std::size_t ATabs, std::span<const std::string_view> AParts) {
-  line_.assign(ATabs, '\t');
-  for (const std::string_view part : AParts) line_.append(part);
-  lines_.Add(std::string_view(line_));
-}
-
 }  // namespace korvane

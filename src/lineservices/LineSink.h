@@ -1,6 +1,5 @@
 // Where generated lines go: a line list, when an element keeps its lines, or
-// a packed unit being built, when they are only written out (or lines held
-// as one text, for a member that keeps only what it shows). A layout is
+// a packed unit being built, when they are only written out. A layout is
 // written once against a sink and serves both. Writing into a sink never
 // changes the element written: writing twice, or generating and then
 // writing, gives the same lines.
@@ -14,7 +13,6 @@
 
 #include "lineservices/LineList.h"
 #include "lineservices/PackedLines.h"
-#include "lineservices/TextLines.h"
 #include "lineservices/TypeNames.h"
 
 namespace korvane {
@@ -63,19 +61,6 @@ class LineListSink final : public LineSink {
  private:
   LineList& lines_;
   TypeNames names_;
-};
-
-// Appends to lines held as one text.
-class TextLinesSink final : public LineSink {
- public:
-  explicit TextLinesSink(TextLines& ALines, TypeNames ANames = ParsedTypeNames()) : lines_(ALines), names_(ANames) {}
-  void Put(std::size_t ATabs, std::span<const std::string_view> AParts) override;
-  TypeNames Names() const override { return names_; }
-
- private:
-  TextLines& lines_;
-  TypeNames names_;
-  std::string line_;  // where a line of parts is joined, again and again
 };
 
 // Appends to packed lines, each line behind the sink's own tabs.
