@@ -73,10 +73,12 @@ windows:
 		-DKORVANE_LINUX_CLI=$(abspath $(BUILD_DIR))/korvane-cli >/dev/null
 	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target korvane-cli
 
+# Wine now and then fails to start a program, silently: a test program is run
+# again once, and fails only when it fails twice.
 test-windows: configure windows
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target korvane-cli
 	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
-	@cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 # The Debian package of the window and korvane-cli in dist/, then installed
 # into a temporary root and run there.
