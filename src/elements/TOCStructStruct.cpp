@@ -56,7 +56,9 @@ void ExtractOCStruct(std::string ACodeLine, TOCStructStruct& AOCStructStruct) {
   const std::string t = RemoveNote(TrimView(codeLine), e.Note);
   if (t.empty()) return;
 
-  if (std::string values; ReadBracedHead(t, e.StructHasEnd, e.StructTypeName, values)) e.StructValueList.Add(values);
+  if (std::string values; ReadBracedHead(t, e.StructHasEnd, e.StructTypeName, values)) {
+    e.StructValueList.Add(std::move(values));
+  }
   if (!e.StructHasEnd) {
     // The head of a block: the record takes the tag's name unless a typedef
     // names it after the "}".
