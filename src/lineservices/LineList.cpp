@@ -76,12 +76,6 @@ void LineList::Set(int index, std::string line) {
   InvalidateIndex();
 }
 
-std::string LineList::Take(int index) {
-  if (index < 0 || index >= Count()) throw EListError(index);
-  InvalidateIndex();
-  return std::move(body_->lines[static_cast<std::size_t>(index)]);
-}
-
 void LineList::Insert(int index, std::string line) {
   if (index < 0 || index > Count()) throw EListError(index);
   std::vector<std::string>& lines = MutableLines();

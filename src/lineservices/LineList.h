@@ -80,21 +80,14 @@ class LineList {
   LineList(LineList&& other) noexcept;
   LineList& operator=(LineList&& other) noexcept;
   ~LineList();
-  // Exchanges the lines, index and behaviour included.
-  void Swap(LineList& other) noexcept { body_.swap(other.body_); }
 
   int Count() const { return static_cast<int>(Lines().size()); }
   bool Empty() const { return Lines().empty(); }
-  // What reading past the end does.
-  PastEnd Behaviour() const { return body_ ? body_->pastEnd : PastEnd::Raise; }
 
   // Reads line `index`; past the end as the list's behaviour says.
   const std::string& operator[](int index) const;
   // Replaces line `index`; an index outside the list raises EListError.
   void Set(int index, std::string line);
-  // Moves line `index` out, leaving it empty; an index outside the list
-  // raises EListError.
-  std::string Take(int index);
 
   // Inline: every generated and parsed line passes through here.
   void Add(std::string line) { MutableLines().push_back(std::move(line)); }
@@ -147,6 +140,7 @@ class LineList {
   };
   static const std::vector<std::string> kNoLines;
 
+  PastEnd Behaviour() const { return body_ ? body_->pastEnd : PastEnd::Raise; }
   // After a move: an empty list that reads past its end as the list its
   // lines moved to.
   void KeepBehaviourOf(const LineList& AMovedTo);
